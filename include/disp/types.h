@@ -5,6 +5,8 @@
 
 typedef int32_t i32;
 typedef uint8_t u8;
+typedef uint32_t u32;
+typedef int16_t i16;
 
 // A 3D point or vector.
 struct _Dpt3d {

@@ -1,0 +1,13 @@
+// The dynamic section of a display environment.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+class DISP_API DynSection {
+public:
+    DynSection();
+    ~DynSection();
+    // An environment copy keeps its own section: assignment leaves the target as it was.
+    DynSection& operator=(const DynSection&) { return *this; }
+    DynSection(const DynSection&) = delete;
+};

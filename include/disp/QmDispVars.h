@@ -1,0 +1,136 @@
+// The display state of one display environment: the public and the private display
+// variables. Every part of the library reaches the current environment's sets through
+// QmDispPubVars::get() and QmDispPriVars::get().
+#pragma once
+
+#include "disp/api.h"
+#include "disp/records.h"
+#include "disp/DynSection.h"
+#include "disp/PlnHiAnalyz.h"
+#include "disp/vars/analz_vars.h"
+#include "disp/vars/app_vars.h"
+#include "disp/vars/dbuf_vars.h"
+#include "disp/vars/dev_vars.h"
+#include "disp/vars/echo_vars.h"
+#include "disp/vars/face_vars.h"
+#include "disp/vars/frame_vars.h"
+#include "disp/vars/gldev_vars.h"
+#include "disp/vars/grow_vars.h"
+#include "disp/vars/hist_vars.h"
+#include "disp/vars/limit_vars.h"
+#include "disp/vars/mat_vars.h"
+#include "disp/vars/osr_vars.h"
+#include "disp/vars/pass_vars.h"
+#include "disp/vars/pick_vars.h"
+#include "disp/vars/proj_vars.h"
+#include "disp/vars/screen_vars.h"
+#include "disp/vars/sect_vars.h"
+#include "disp/vars/trans_vars.h"
+
+class LayerManager;
+namespace QM { namespace OSR { class RenderTexture; class RTDepth; } }
+
+constexpr int kByteTableSize = 181;
+
+// Host-reserved words, copied with the environment and read by no part of the library.
+struct DspReserved {
+    u8 zero0[16] = {};
+    double one = 1.0;
+    u8 zero1[128] = {};
+    u8 color1[4] = {255, 0, 0, 100};
+    u8 color2[4] = {100, 100, 0, 255};
+    u8 b0 = 0;
+    u8 b1[2] = {0, 0};
+    u8 b255 = 255;
+    i32 ones[5] = {1, 1, 1, 1, 1};
+};
+
+class DISP_API QmDispPubVars {
+public:
+    // The public variables of the named environment; the current one for null or an unknown name.
+    static QmDispPubVars* get(const char* docName = nullptr);
+    // The public variables of the default environment.
+    static QmDispPubVars* gbl();
+
+    QmDispPubVars();
+    ~QmDispPubVars();
+    QmDispPubVars& operator=(const QmDispPubVars& o);
+    QmDispPubVars(const QmDispPubVars&) = delete;
+
+    void appInit();
+    void appExit();
+    void docInit();
+    void docExit();
+
+    DspFrameVars frame;
+    DspOsrVars osr;
+    DspAppBlock app;
+    DspDevVars dev;
+    DwinRec* win = nullptr;       // owned
+    i32 winWord = 1;
+    DviewRec* curVu = nullptr;    // the active view's record inside win
+    DspMatVars mat;
+    u8 byteTable[kByteTableSize] = {};
+    DspProjVars proj;
+    DlightRec lights[kMaxLights] = {};
+    i32 drawMode = 1;
+    DspPickVars pick;
+    DspGlDevVars gldev;
+    DspPassVars pass;
+    DspScreenVars screen;
+    DspDbufVars dbuf;
+    DspFaceVars face;
+    i32 faceDispMode = 4;         // face display mode 1 to 6
+    i32 screenOff = 0;            // screen-drawing-off flag, set by the host
+    u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
+    DspSectVars sect;
+    DspGrowBufs grow;
+    DspLimitVars lim;
+    DspTransVars trans;
+    DspAnalzVars analz;
+    DspEchoVars fastEcho;
+    DynSection dyn;
+    float textScale = 1.0f;       // symbol scale of the screen-space utilities
+    i32 plotWords[2] = {0, 0};
+    DspReserved reserved;
+    PlnHiAnalyz plnHi;
+    i32 hostWords[3] = {0, 0, 0};
+
+private:
+    void initDspDev();
+    void initDspEnt();
+    void initDspWin();
+    void initSectPlanes();
+    void allocGrowBufs();
+    void freeOwned();
+    friend void diDspInitTablesFor(QmDispPubVars*);
+};
+
+class DISP_API QmDispPriVars {
+public:
+    static QmDispPriVars* get(const char* docName = nullptr);
+
+    QmDispPriVars();
+    ~QmDispPriVars();
+    QmDispPriVars& operator=(const QmDispPriVars& o);
+    QmDispPriVars& operator=(QmDispPriVars&& o) noexcept;
+    QmDispPriVars(const QmDispPriVars&) = delete;
+
+    void appInit();
+    void appExit() {}
+    void docInit() {}
+    void docExit();
+
+    // head
+    i32 head0 = 0;
+    double symbolScale = 1.0;
+    i32 headWords[3] = {0, 0, 0};
+    DspVuHist hist[kMaxViews] = {};
+    QM::OSR::RenderTexture* rtEcho[2][6] = {};
+    i32 vuWord = -1;
+    QM::OSR::RenderTexture* dropShadow = nullptr;
+    LayerManager* layerMgr = nullptr;
+    float glAttF = 1.0f;
+    i32 glAttI = 0;
+    QM::OSR::RTDepth* depth[2] = {nullptr, nullptr};
+};

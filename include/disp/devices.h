@@ -1,0 +1,6 @@
+// Devices and drawing spaces: what fills the device table and the entity table.
+#pragma once
+#include "disp/api.h"
+#include "disp/tables.h"
+
+DISP_API i32 diInqDevSpace(i32* spaces);

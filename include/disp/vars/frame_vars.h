@@ -1,0 +1,11 @@
+// Frame cycle and host words of the public display variables.
+#pragma once
+#include "disp/types.h"
+
+struct DspFrameVars {
+    i32 widget = 1;
+    i32 hostWord = 0;     // cleared by LuDispGlobalRepeat
+    u8 plotQuiet = 0;
+    i32 drawing = 0;      // 1 between frame begin and frame end
+    i32 phase = 0;
+};

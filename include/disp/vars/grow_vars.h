@@ -1,0 +1,13 @@
+// The two grow buffers; the first is the shared point buffer (float pairs) of the
+// arc and circle tessellators.
+#pragma once
+#include "disp/types.h"
+
+constexpr int kGrowBufInitial = 1024;
+
+struct DspGrowBufs {
+    float* pts = nullptr;    // pairs of floats
+    i32 ptsCap = 0;          // capacity in pairs
+    void* buf2 = nullptr;    // 8-byte entries
+    i32 buf2Cap = 0;
+};

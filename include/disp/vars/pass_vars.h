@@ -1,0 +1,11 @@
+// Drawing-pass markers written by the pass presets and read by the entity functions.
+#pragma once
+#include "disp/types.h"
+
+struct DspPassVars {
+    u8 hiddenLine = 0;     // hidden-line byte
+    i32 passKind = 0;      // 1 face presets, 2 line presets, 3 facet presets
+    i32 passCode = 0;      // 1 to 17, one per preset
+    u8 skipEntities = 0;   // while set the device-independent set draws nothing
+    i32 culling = 0;
+};

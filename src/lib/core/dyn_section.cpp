@@ -1,0 +1,4 @@
+#include "disp/DynSection.h"
+
+DynSection::DynSection() = default;
+DynSection::~DynSection() = default;

@@ -1,0 +1,5 @@
+#pragma once
+#include "disp/records.h"
+
+// Start values of the eight lights of a display state.
+void dspLightsInit(DlightRec* lights);

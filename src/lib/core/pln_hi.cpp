@@ -1,0 +1,8 @@
+#include "disp/PlnHiAnalyz.h"
+#include "disp/globals.h"
+
+PlnHiAnalyz::PlnHiAnalyz() : frame(LgIdentMat) {}
+
+PlnHiAnalyz::PlnHiAnalyz(PlnHiAnalyz&& o) noexcept = default;
+
+PlnHiAnalyz& PlnHiAnalyz::operator=(PlnHiAnalyz&& o) noexcept = default;

@@ -1,0 +1,5 @@
+#include "disp/LayerManager.h"
+
+LayerManager::LayerManager() = default;
+LayerManager::~LayerManager() = default;
+void LayerManager::release() {}
