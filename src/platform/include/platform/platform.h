@@ -1,0 +1,8 @@
+// The platform layer: windows, device contexts and OpenGL contexts.
+#pragma once
+
+#include "platform/gdi.h"
+#include "platform/gdi_object.h"
+#include "platform/types.h"
+#include "platform/wgl.h"
+#include "platform/window.h"

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "norx_core.h"
+#include "test_env.h"
+
+namespace {
+using disptest::ErrorLog;
+
+TEST(MessageFiles, LoadKnownFilesAndFailOnMissingOnes) {
+    int32_t err = 0, msg = 0, other = 0;
+    ASSERT_EQ(LuErrLoadFile("Disp.ALERT", &err), 0);
+    ASSERT_EQ(LuMsgLoadFile("Disp.MSG", &msg), 0);
+    EXPECT_GT(err, 0);
+    EXPECT_GT(msg, 0);
+    EXPECT_NE(err, msg);
+    EXPECT_EQ(LuErrLoadFile("Disp.ALERT", &other), 0);
+    EXPECT_EQ(other, err) << "a loaded file keeps its id";
+    EXPECT_STREQ(LuMsg(err, 150), "Light index out of range (0 to 7)");
+    EXPECT_STREQ(LuMsg(msg, 11), "Paper");
+    EXPECT_STREQ(LuMsg(msg, 99999), "");
+    int32_t none = 0;
+    EXPECT_NE(LuErrLoadFile("Nothing.ALERT", &none), 0);
+    EXPECT_NE(LuMsgLoadFile("../supp/Disp.MSG", &none), 0) << "a name never leaves the support folder";
+    LuErrDisplay(other);
+    LuErrDisplay(err);
+    LuMsgFree(msg);
+    EXPECT_STREQ(LuMsg(err, 150), "") << "released with its last holder";
+}
+
+// Every file the modules load ships, and the display module's alert file has a text for
+// every number the display module logs.
+TEST(MessageFiles, ShippedFilesHoldTheirTexts) {
+    for (const char* m : {"Disp", "Gl", "Glw", "Hpgl", "Eps", "Pcl", "Emf", "Img", "Tools"}) {
+        int32_t a = 0, b = 0;
+        EXPECT_EQ(LuErrLoadFile((std::string(m) + ".ALERT").c_str(), &a), 0) << m;
+        EXPECT_EQ(LuMsgLoadFile((std::string(m) + ".MSG").c_str(), &b), 0) << m;
+        LuErrDisplay(a);
+        LuMsgFree(b);
+    }
+    int32_t disp = 0;
+    ASSERT_EQ(LuErrLoadFile("Disp.ALERT", &disp), 0);
+    for (int n : {102, 103, 105, 106, 107, 110, 113, 122, 123, 124, 125, 128, 129, 134, 136, 140, 142, 143, 150, 152,
+                  160, 172, 173, 174, 178, 179, 182, 188, 191, 192, 193, 194, 197, 198, 199, 200, 201, 202})
+        EXPECT_STRNE(LuMsg(disp, n), "") << n;
+    LuErrDisplay(disp);
+    EXPECT_STRNE(LuMsg(LuToolsErrID(), 71), "");
+}
+
+TEST(ErrorLog, RecordsModuleNumberTextAndDetail) {
+    int32_t err = 0;
+    ASSERT_EQ(LuErrLoadFile("Disp.ALERT", &err), 0);
+    ErrorLog log;
+    LuErrLogNum(err, 172, "", 0);
+    LuErrLogNum(err, 202, "missing.png", 3);
+    LuErrLogNum(LuToolsErrID(), 71, "");
+    auto e = log.entries();
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].module, "Disp");
+    EXPECT_EQ(e[0].num, 172);
+    EXPECT_EQ(e[0].text, "Output device code not supported");
+    EXPECT_EQ(e[0].detail, "");
+    EXPECT_EQ(e[1].detail, "missing.png");
+    EXPECT_EQ(e[1].flags, 3);
+    EXPECT_EQ(e[2].module, "Tools");
+    EXPECT_EQ(e[2].num, 71);
+    LuErrDisplay(err);
+}
+
+TEST(ErrorLog, WritesReadableLinesToTheLogFile) {
+    int32_t err = 0;
+    ASSERT_EQ(LuErrLoadFile("Disp.ALERT", &err), 0);
+    LuErrLogNum(err, 150, "light 9\nsecond line");
+    std::ifstream in(LuErrLogPath());
+    ASSERT_TRUE(in) << LuErrLogPath();
+    std::string line, last;
+    while (std::getline(in, line)) last = line;
+    EXPECT_EQ(last, "Disp 150: Light index out of range (0 to 7) (light 9 second line)");
+    LuErrDisplay(err);
+}
+
+TEST(ErrorLog, SystemErrorsCarryTheErrnoText) {
+    ErrorLog log;
+    errno = ENOENT;
+    LuErrLogSys(LuToolsErrID(), 76, "x");
+    ASSERT_EQ(log.entries().size(), 1u);
+    EXPECT_EQ(log.entries()[0].sysError, ENOENT);
+    LuErrLogMsg(12345, "free text");
+    EXPECT_EQ(log.entries()[1].module, "?") << "an unknown id still logs";
+    EXPECT_EQ(log.entries()[1].text, "free text");
+}
+
+TEST(ErrorLog, MalformedMessageLinesAreReportedAndSkipped) {
+    std::string dir = ::testing::TempDir() + "msgsupp";
+    ::mkdir(dir.c_str(), 0777);
+    std::ofstream(dir + "/Bad.MSG") << "1 one\nnot a number\n2two\n  3   three  \n";
+    LuPathSetSupp(dir.c_str());
+    ErrorLog log;
+    int32_t id = 0;
+    EXPECT_EQ(LuMsgLoadFile("Bad.MSG", &id), 0);
+    LuPathSetSupp(nullptr);
+    EXPECT_STREQ(LuMsg(id, 1), "one");
+    EXPECT_STREQ(LuMsg(id, 3), "three");
+    EXPECT_STREQ(LuMsg(id, 2), "");
+    EXPECT_EQ(log.count(77, "Tools"), 2);
+    LuMsgFree(id);
+}
+}  // namespace
