@@ -11,6 +11,7 @@
 #include "disp/vars/app_vars.h"
 #include "disp/vars/dbuf_vars.h"
 #include "disp/vars/dev_vars.h"
+#include "disp/vars/echo_graphics_vars.h"
 #include "disp/vars/echo_vars.h"
 #include "disp/vars/face_vars.h"
 #include "disp/vars/frame_vars.h"
@@ -89,6 +90,7 @@ public:
     DspTransVars trans;
     DspAnalzVars analz;
     DspEchoVars fastEcho;
+    DspEchoGfxVars echo;
     DynSection dyn;
     float textScale = 1.0f;       // symbol scale of the screen-space utilities
     i32 plotWords[2] = {0, 0};

@@ -4,3 +4,4 @@
 #include "disp/tables.h"
 
 DISP_API i32 diInqDevSpace(i32* spaces);
+DISP_API i32 diSetDspDev(i32 code);

@@ -7,3 +7,5 @@ DISP_API i32 diInitVuWin(DwinRec* win, i32 i, double size);
 DISP_API i32 diSetVuPortWin(DwinRec* win, i32 i, double xmin, double ymin, double xmax, double ymax);
 DISP_API i32 diSetVuConvWin(DwinRec* win, i32 i);
 DISP_API i32 diSetVuConv(DviewRec* vu);
+DISP_API i32 diPntInVu(const float* p);
+DISP_API i32 diPntInVu2(i32 i, const float* p);

@@ -44,6 +44,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     trans = o.trans;
     analz = o.analz;
     fastEcho = o.fastEcho;
+    echo = o.echo;
     dyn = o.dyn;   // leaves this environment's section as it is
     textScale = o.textScale;
     plotWords[0] = o.plotWords[0];
@@ -86,6 +87,7 @@ void QmDispPubVars::appInit() {
     trans = DspTransVars{};
     analz = DspAnalzVars{};
     fastEcho = DspEchoVars{};
+    echo = DspEchoGfxVars{};
     textScale = 1.0f;
     plotWords[0] = plotWords[1] = 0;
     hostWords[0] = hostWords[1] = hostWords[2] = 0;

@@ -1,0 +1,6 @@
+// GL level and capabilities.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+DISP_API extern i32 LgFrameBufferEnable;

@@ -1,0 +1,6 @@
+// Lights.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+DISP_API i32 diResetLites();

@@ -1,0 +1,59 @@
+// A headless window set up as the library's drawing window for the double-buffering tests.
+// Our surfaces alias front and back buffer, so the tests check the draw-buffer selection,
+// the swap parity and the nesting; pixels only where one buffer suffices.
+#pragma once
+#include <vector>
+
+#include "disp/QmDispVars.h"
+#include "disp/config.h"
+#include "gl/dbuf_internal.h"
+#include "gl_fixture.h"
+#include "pending/echo_pending.h"
+
+namespace echotest {
+
+inline int& frames() {
+    static int n = 0;
+    return n;
+}
+inline i32 countFrame(i32) {
+    ++frames();
+    return 0;
+}
+
+class DbufTest : public disptest::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        ASSERT_EQ(diDblBufferNestLevel(), 0);
+        QmDispPubVars* pv = QmDispPubVars::get();
+        pv->appInit();
+        pv->win->width = gl_.width();
+        pv->win->height = gl_.height();
+        pv->app.appDrawWorld = countFrame;
+        pv->lim.frameTime = 0;
+        save_.assign(size_t(gl_.width()) * gl_.height() * 4, 0);
+        gEchoPendingGlDev = {gl_.dc(), gl_.width(), gl_.height(), 0, 1, 0, save_.data()};
+        repair_ = LgWindowRepair;
+        LgWindowRepair = 3;
+        frames() = 0;
+        glDrawBuffer(GL_BACK);
+    }
+    void TearDown() override {
+        LgWindowRepair = repair_;
+        gEchoPendingGlDev = {nullptr, 0, 0, 0, 1, 0, nullptr};
+        QmDispPubVars::get()->appInit();
+        GlTest::TearDown();
+    }
+    static GLint drawBuffer() {
+        GLint b = 0;
+        glGetIntegerv(GL_DRAW_BUFFER, &b);
+        return b;
+    }
+    static u8 backFlag() { return gEchoPendingGlDev.backBuf; }
+    static u8 parity() { return gEchoPendingGlDev.parity; }
+    std::vector<u8> save_;
+    i32 repair_ = 3;
+};
+
+}  // namespace echotest
