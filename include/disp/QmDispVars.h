@@ -82,6 +82,7 @@ public:
     DspDbufVars dbuf;
     DspFaceVars face;
     i32 faceDispMode = 4;         // face display mode 1 to 6
+    u8 hostRedraw = 0;            // the host redraws views itself after a zoom
     i32 screenOff = 0;            // screen-drawing-off flag, set by the host
     u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
     DspSectVars sect;
@@ -130,6 +131,7 @@ public:
     DspVuHist hist[kMaxViews] = {};
     QM::OSR::RenderTexture* rtEcho[2][6] = {};
     i32 vuWord = -1;
+    i32 refPntSet = 0;            // a view reference point is set
     QM::OSR::RenderTexture* dropShadow = nullptr;
     LayerManager* layerMgr = nullptr;
     float glAttF = 1.0f;

@@ -36,6 +36,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     dbuf = o.dbuf;
     face = o.face;
     faceDispMode = o.faceDispMode;
+    hostRedraw = o.hostRedraw;
     screenOff = o.screenOff;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
@@ -79,6 +80,7 @@ void QmDispPubVars::appInit() {
     dbuf = DspDbufVars{};
     face = DspFaceVars{};
     faceDispMode = 4;
+    hostRedraw = 0;
     screenOff = 0;
     edgeColorFromHost = 0;
     initSectPlanes();
@@ -154,6 +156,7 @@ QmDispPriVars& QmDispPriVars::operator=(const QmDispPriVars& o) {
     std::memcpy(headWords, o.headWords, sizeof headWords);
     std::memcpy(hist, o.hist, sizeof hist);
     vuWord = o.vuWord;
+    refPntSet = o.refPntSet;
     glAttF = o.glAttF;
     glAttI = o.glAttI;
     // The render targets and the layer manager are owned: a copy sharing them would
@@ -174,6 +177,7 @@ void QmDispPriVars::appInit() {
     for (auto& row : rtEcho)
         for (auto& p : row) p = nullptr;
     vuWord = -1;
+    refPntSet = 0;
     dropShadow = nullptr;
     glAttF = 1.0f;
     glAttI = 0;

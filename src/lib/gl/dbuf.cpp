@@ -6,8 +6,8 @@
 #include <cctype>
 
 #include "core/disp_err.h"
+#include "core/view_camera_bkgd.h"
 #include "disp/QmDispVars.h"
-#include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/dbuf.h"
 #include "disp/frame.h"
@@ -44,10 +44,8 @@ void swapNow() {
 
 // The clear that diClearScreen makes, without the echo brackets.
 void clearWindow() {
-    const bool sheet = QmDispPubVars::get()->lim.sheetBkgd != 0;
-    const _Dcolor& c = LgColorEnv.entry[sheet ? 33 : 32];
-    const i32 kind = sheet ? 0 : static_cast<int8_t>(LgColorEnv.gradient);
-    diGLDevClearScreen(kind, &c.r, &LgColorEnv.entry[43], 0);
+    const DclearBkgd b = diClearBkgd();
+    diGLDevClearScreen(b.kind, b.color, b.data, 0);
 }
 
 // The saved picture is only usable when the save buffer can hold the whole window.

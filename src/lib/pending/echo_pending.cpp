@@ -67,3 +67,14 @@ bool inEdges(const DviewRec& v, const float* p) {
 
 WEAK i32 diPntInVu(const float* p) { return inEdges(*QmDispPubVars::get()->curVu, p) ? 1 : 0; }
 WEAK i32 diPntInVu2(i32 i, const float* p) { return inEdges(QmDispPubVars::get()->win->views[i], p) ? 1 : 0; }
+
+namespace {
+i32 noViewModified() { return 0; }
+i32 noModelLimits(float*) { return 0; }
+i32 noZoomMode() { return 0; }
+i32 noStdView(_Dmatrix3*) { return 0; }
+_Dmatrix3 gPendingStdBase = {1, {0, 0, 0}, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+}  // namespace
+
+WEAK EchoPendingDspPtrs gEchoPendingDspPtrs = {noViewModified, noModelLimits, noZoomMode, noStdView,
+                                               &gPendingStdBase};
