@@ -63,6 +63,30 @@ void store(const double in[3], T out[3]) {
     for (int r = 0; r < 3; ++r) out[r] = static_cast<T>(in[r]);
 }
 
+// Device point (x, y) of the current view to its view plane, in T.
+template <class T>
+void devToPlane(T x, T y, T out[3]) {
+    const DviewRec* v = pub()->curVu;
+    out[0] = (x - v->cx) / v->sx;
+    out[1] = (v->cy - y) / v->sy;
+    out[2] = 0;
+}
+
+// A view-plane point taken to world, and on to object coordinates when asked, in doubles.
+template <class T, class Out>
+void planeToWorldOrObject(const T pl[3], bool object, Out out[3]) {
+    QmDispPubVars* pv = pub();
+    double w[3];
+    planeToWorld(pv->curVu, pl, w);
+    if (object) {
+        double o[3];
+        worldToObject(pv->mat.obj, w, o);
+        store(o, out);
+    } else {
+        store(w, out);
+    }
+}
+
 // Runs f in the given view, switching to it and back when it is not the active one.
 template <class F>
 i32 inView(i32 view, F f) {
@@ -83,26 +107,17 @@ i32 inView(i32 view, F f) {
 // Device and view plane
 
 i32 diDevToPln(const i32 d[2], float out[3]) {
-    const DviewRec* v = pub()->curVu;
-    out[0] = (static_cast<float>(d[0]) - v->cx) / v->sx;
-    out[1] = (v->cy - static_cast<float>(d[1])) / v->sy;
-    out[2] = 0.0f;
+    devToPlane(static_cast<float>(d[0]), static_cast<float>(d[1]), out);
     return 0;
 }
 
 i32 diDevToPlnDP(const i32 d[2], double out[3]) {
-    const DviewRec* v = pub()->curVu;
-    out[0] = (d[0] - static_cast<double>(v->cx)) / v->sx;
-    out[1] = (static_cast<double>(v->cy) - d[1]) / v->sy;
-    out[2] = 0.0;
+    devToPlane(static_cast<double>(d[0]), static_cast<double>(d[1]), out);
     return 0;
 }
 
 i32 diRdevToPln(const float d[2], float out[3]) {
-    const DviewRec* v = pub()->curVu;
-    out[0] = (d[0] - v->cx) / v->sx;
-    out[1] = (v->cy - d[1]) / v->sy;
-    out[2] = 0.0f;
+    devToPlane(d[0], d[1], out);
     return 0;
 }
 
@@ -119,49 +134,35 @@ i32 diPlnToDev(const float p[2], i32 out[2]) {
 i32 diDevToWld(const i32 d[2], float out[3]) {
     float pl[3];
     diDevToPln(d, pl);
-    double w[3];
-    planeToWorld(pub()->curVu, pl, w);
-    store(w, out);
+    planeToWorldOrObject(pl, false, out);
     return 0;
 }
 
 i32 diRdevToWld(const float d[2], float out[3]) {
     float pl[3];
     diRdevToPln(d, pl);
-    double w[3];
-    planeToWorld(pub()->curVu, pl, w);
-    store(w, out);
+    planeToWorldOrObject(pl, false, out);
     return 0;
 }
 
 i32 diDevToObj(const i32 d[2], float out[3]) {
-    QmDispPubVars* pv = pub();
     float pl[3];
     diDevToPln(d, pl);
-    double w[3], o[3];
-    planeToWorld(pv->curVu, pl, w);
-    worldToObject(pv->mat.obj, w, o);
-    store(o, out);
+    planeToWorldOrObject(pl, true, out);
     return 0;
 }
 
 i32 diDevToObjDP(const i32 d[2], double out[3]) {
-    QmDispPubVars* pv = pub();
-    double pl[3], w[3];
+    double pl[3];
     diDevToPlnDP(d, pl);
-    planeToWorld(pv->curVu, pl, w);
-    worldToObject(pv->mat.obj, w, out);
+    planeToWorldOrObject(pl, true, out);
     return 0;
 }
 
 i32 diRdevToObj(const float d[2], float out[3]) {
-    QmDispPubVars* pv = pub();
     float pl[3];
     diRdevToPln(d, pl);
-    double w[3], o[3];
-    planeToWorld(pv->curVu, pl, w);
-    worldToObject(pv->mat.obj, w, o);
-    store(o, out);
+    planeToWorldOrObject(pl, true, out);
     return 0;
 }
 
