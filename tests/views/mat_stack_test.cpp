@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "disp/env.h"
 #include "disp/globals.h"
 #include "disp/matrix.h"
 #include "view_fixture.h"
@@ -135,6 +136,23 @@ TEST_F(MatStack, PushUnderTheLockIsMatchedByItsPop) {
     EXPECT_EQ(m().obj.m[0][3], 1);
     diMatPop();
     EXPECT_EQ(m().depth, 0);
+}
+
+TEST_F(MatStack, LockIsSharedByAllEnvironments) {
+    diEnvCreate("lock-doc");
+    diEnvMakeCurrent("lock-doc");
+    diMatDisable();
+    diEnvMakeCurrent(nullptr);
+    const _Dmatrix3 a = translation(1, 0, 0);
+    diMatPush(&a);
+    EXPECT_EQ(m().depth, 0) << "locked from the other environment";
+    diMatPop();
+    diEnvMakeCurrent("lock-doc");
+    diMatEnable();
+    diEnvMakeCurrent(nullptr);
+    diMatPush(&a);
+    EXPECT_EQ(m().depth, 1);
+    diEnvDelete("lock-doc");
 }
 
 TEST_F(MatStack, UnmatchedEnableDoesNotLock) {

@@ -372,6 +372,13 @@ TEST_F(Views, HostHearsOfViewChangesOnlyOnTheScreen) {
     EXPECT_EQ(takeCalls(), Calls{"devSetView:0"}) << "an unset callback is not called";
 }
 
+TEST_F(Views, MatrixRefreshLoadsTheDeviceMatrix) {
+    cur()->orient.m[1][3] = 4;
+    EXPECT_EQ(DspSetMat(), 0);
+    EXPECT_EQ(pv()->proj.pipe.m[1][3], -4);
+    EXPECT_EQ(takeCalls(), Calls{"devLoadMatrix"});
+}
+
 TEST_F(Views, UpdatePointsAtViewZeroAndKeepsTheIndex) {
     diSetVu(3);
     calls().clear();
