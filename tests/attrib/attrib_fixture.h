@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "core/colors.h"
@@ -33,6 +34,18 @@ inline std::vector<LightCall>& lightCalls() {
 inline i32 recordLight(i32 i, const DlightRec* L) {
     lightCalls().push_back({i, *L});
     return 0;
+}
+
+// A white light of the kind, on or off, with the constant attenuation the library uses.
+inline DlightRec lightRec(u8 kind, float intensity, u8 on = 1) {
+    DlightRec L;
+    std::memset(&L, 0, sizeof L);
+    L.on = on;
+    L.kind = kind;
+    L.color[0] = L.color[1] = L.color[2] = 255;
+    L.intensity = intensity;
+    L.attConst = 1.0f;
+    return L;
 }
 
 inline void resetDisplayState() {

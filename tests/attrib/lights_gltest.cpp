@@ -12,18 +12,8 @@
 
 namespace {
 using attribtest::AttribGlTest;
+using attribtest::lightRec;
 using disptest::Rgba;
-
-DlightRec lightRec(u8 kind, float intensity) {
-    DlightRec L;
-    std::memset(&L, 0, sizeof L);
-    L.on = 1;
-    L.kind = kind;
-    L.color[0] = L.color[1] = L.color[2] = 255;
-    L.intensity = intensity;
-    L.attConst = 1.0f;
-    return L;
-}
 
 void v4(GLenum light, GLenum what, float* out) { glGetLightfv(light, what, out); }
 

@@ -8,14 +8,7 @@ namespace {
 using attribtest::AttribTest;
 using attribtest::lightCalls;
 
-DlightRec light(u8 kind, u8 on) {
-    DlightRec L;
-    std::memset(&L, 0, sizeof L);
-    L.kind = kind;
-    L.on = on;
-    L.intensity = 1.0f;
-    return L;
-}
+DlightRec light(u8 kind, u8 on) { return attribtest::lightRec(kind, 1.0f, on); }
 
 bool sameRec(const DlightRec& a, const DlightRec& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

@@ -17,26 +17,20 @@ Color4 currentColor() {
     return c;
 }
 bool stippleOn() { return glIsEnabled(GL_LINE_STIPPLE); }
-GLint stipplePattern() {
-    GLint p;
-    glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &p);
-    return p;
+GLint glInt(GLenum what) {
+    GLint v;
+    glGetIntegerv(what, &v);
+    return v;
 }
-GLint stippleRepeat() {
-    GLint p;
-    glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &p);
-    return p;
+float glFloat(GLenum what) {
+    float v;
+    glGetFloatv(what, &v);
+    return v;
 }
-float lineWidth() {
-    float w;
-    glGetFloatv(GL_LINE_WIDTH, &w);
-    return w;
-}
-float pointSize() {
-    float w;
-    glGetFloatv(GL_POINT_SIZE, &w);
-    return w;
-}
+GLint stipplePattern() { return glInt(GL_LINE_STIPPLE_PATTERN); }
+GLint stippleRepeat() { return glInt(GL_LINE_STIPPLE_REPEAT); }
+float lineWidth() { return glFloat(GL_LINE_WIDTH); }
+float pointSize() { return glFloat(GL_POINT_SIZE); }
 
 i32 answerOne() { return 1; }
 i32 answerZero() { return 0; }
@@ -199,11 +193,7 @@ TEST_F(WireAttrib, DrawModeTwoUsesTheBackground) {
     EXPECT_FLOAT_EQ(currentColor().r, 0.2f) << "other modes keep the wire colour";
 }
 
-GLint logicOpMode() {
-    GLint m;
-    glGetIntegerv(GL_LOGIC_OP_MODE, &m);
-    return m;
-}
+GLint logicOpMode() { return glInt(GL_LOGIC_OP_MODE); }
 
 TEST_F(WireAttrib, XorDrawingSuspendsTheZBufferEachTime) {
     i32& xorByte = QmDispPriVars::get()->glAttI;
