@@ -10,4 +10,8 @@ public:
     // An environment copy keeps its own section: assignment leaves the target as it was.
     DynSection& operator=(const DynSection&) { return *this; }
     DynSection(const DynSection&) = delete;
+
+    int mode() const;
+    int planeCount() const;
+    bool plane2IsOn(int i) const;
 };
