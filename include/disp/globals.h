@@ -5,3 +5,4 @@
 
 DISP_API extern _Dmatrix3 LgIdentMat;
 DISP_API extern i32 LgAltClipMethod;
+DISP_API extern i32 LgPrintActive;

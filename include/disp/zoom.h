@@ -1,6 +1,7 @@
 // Zoom and fit: fitting a view to the drawing, to the model limits, to a box or a rectangle.
 #pragma once
 #include "disp/api.h"
+#include "disp/camera.h"
 #include "disp/records.h"
 
 DISP_API void* diZoomAllInit();

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "disp/QmDispVars.h"
-#include "pending/echo_pending.h"
+#include "disp/callbacks.h"
 
 namespace echotest {
 
@@ -31,21 +31,28 @@ inline i32 hostModelLimits(float* lim) {
 }
 inline i32 hostZoomMode() { return host().zoomMode; }
 
-// Installs the host entries with fresh state; restores the defaults when it goes.
+// Installs the host entries with fresh state; restores the table when it goes.
 class ScopedHost {
 public:
-    ScopedHost() : saved_(gEchoPendingDspPtrs) {
+    ScopedHost() {
+        for (int i = 0; i < kDspPtrsCount; ++i) saved_[i] = LgDspPtrs[i];
         host() = Host{};
-        gEchoPendingDspPtrs.viewModified = hostViewModified;
-        gEchoPendingDspPtrs.modelLimits = hostModelLimits;
-        gEchoPendingDspPtrs.zoomMode = hostZoomMode;
+        set(5, hostViewModified);
+        set(6, hostModelLimits);
+        set(7, hostZoomMode);
     }
-    ~ScopedHost() { gEchoPendingDspPtrs = saved_; }
-    void setStdBase(_Dmatrix3* m) { gEchoPendingDspPtrs.stdBase = m; }
-    void setStdView(i32 (*f)(_Dmatrix3*)) { gEchoPendingDspPtrs.stdView = f; }
+    ~ScopedHost() {
+        for (int i = 0; i < kDspPtrsCount; ++i) LgDspPtrs[i] = saved_[i];
+    }
+    void setStdBase(_Dmatrix3* m) { LgDspPtrs[47] = m; }
+    void setStdView(i32 (*f)(_Dmatrix3*)) { set(9, f); }
 
 private:
-    EchoPendingDspPtrs saved_;
+    template <class F>
+    static void set(int i, F f) {
+        LgDspPtrs[i] = reinterpret_cast<void*>(f);
+    }
+    void* saved_[kDspPtrsCount];
 };
 
 // Counts the device's view set-ups.

@@ -215,8 +215,8 @@ TEST_F(Camera, ClearAllVisibleViews) {
 TEST_F(Camera, ClearActiveViewWithTheBackground) {
     const DcolorEnv saved = LgColorEnv;
     LgColorEnv.gradient = 1;
-    LgColorEnv.entry[32] = {10, 0, 0};
-    LgColorEnv.entry[33] = {20, 0, 0};
+    LgColorEnv.colors[32] = {10, 0, 0};
+    LgColorEnv.colors[33] = {20, 0, 0};
     pv->dev.dev.devClearView = recordClear;
     cleared.clear();
     diClearActVu();

@@ -37,6 +37,12 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     face = o.face;
     faceDispMode = o.faceDispMode;
     hostRedraw = o.hostRedraw;
+    std::memcpy(wireColorF, o.wireColorF, sizeof wireColorF);
+    overrideColor = o.overrideColor;
+    overrideWidth = o.overrideWidth;
+    imageWidth = o.imageWidth;
+    imageHeight = o.imageHeight;
+    solidDrawing = o.solidDrawing;
     screenOff = o.screenOff;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
@@ -81,6 +87,11 @@ void QmDispPubVars::appInit() {
     face = DspFaceVars{};
     faceDispMode = 4;
     hostRedraw = 0;
+    wireColorF[0] = wireColorF[1] = wireColorF[2] = 0.0f;
+    overrideColor = overrideWidth = 0;
+    imageWidth = 1280;
+    imageHeight = 1024;
+    solidDrawing = 0;
     screenOff = 0;
     edgeColorFromHost = 0;
     initSectPlanes();

@@ -44,8 +44,8 @@ bool badIndex(i32 i) { return diVuBadIndex(i); }
 
 DclearBkgd diClearBkgd() {
     const bool sheet = pv()->lim.sheetBkgd != 0;
-    return {sheet ? 0 : static_cast<int8_t>(LgColorEnv.gradient), &LgColorEnv.entry[sheet ? 33 : 32].r,
-            &LgColorEnv.entry[43]};
+    return {sheet ? 0 : static_cast<int8_t>(LgColorEnv.gradient), &LgColorEnv.colors[sheet ? 33 : 32].r,
+            &LgColorEnv.colors[43]};
 }
 
 i32 diRotVuX(double angle) { return rotAboutOwnAxis(0, angle); }

@@ -13,12 +13,3 @@ struct EchoPendingGlDev {
 };
 extern EchoPendingGlDev gEchoPendingGlDev;
 
-// Stand-in for the host entries of the global callback table that the view operations call.
-struct EchoPendingDspPtrs {
-    i32 (*viewModified)();            // entry 5
-    i32 (*modelLimits)(float* lim);   // entry 6
-    i32 (*zoomMode)();                // entry 7
-    i32 (*stdView)(_Dmatrix3* out);   // entry 9
-    _Dmatrix3* stdBase;               // entry 47
-};
-extern EchoPendingDspPtrs gEchoPendingDspPtrs;

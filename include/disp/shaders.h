@@ -1,0 +1,11 @@
+// Shaders: what the display core and the OpenGL layer switch and set.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+DISP_API void diShdrSetActMat();
+DISP_API void diShdrSetMat_ModelView();
+DISP_API void diShdrSetMat_ProjModelView();
+DISP_API void diShaderOff();
+DISP_API void diShdrSetColor(_Dcolor color);
+DISP_API void diShdrSetAt_Face();
