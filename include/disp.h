@@ -10,3 +10,4 @@
 #include "disp/views.h"
 #include "disp/devices.h"
 #include "disp/callbacks.h"
+#include "disp/frame.h"

@@ -1,0 +1,13 @@
+// Display configuration.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+// The background image setting.
+struct DbkgdImage {
+    char path[256];
+    u8 on;
+    i32 mode;      // 1 center, 2 tile, 3 stretch, 4 fixed x, 5 fixed y
+    double size;
+};
+DISP_API extern DbkgdImage LgBkgdImage;
