@@ -213,6 +213,7 @@ TEST_F(DrawSpace, StartStateIsNullEntriesWithNoSpaceOrDevice) {
     EXPECT_EQ(dev().kind, 0);
     const i32 spaces[7] = {1, 0, 0, 0, 0, 0, 0};
     for (int i = 0; i < 7; ++i) EXPECT_EQ(pub()->dev.devSpaces[i], spaces[i]) << i;
+    EXPECT_EQ(diInqDevSpace(nullptr), 0);
     for (const char* s : {"devLoadMatrix", "devObjText3", "devCopyVerts3", "devSpare"})
         EXPECT_EQ(rec::devSlot(dev(), s), "null") << s;
     for (const char* s : {"entAnno", "entMeasure", "entMkpBln", "entRect3", "entSpare"})

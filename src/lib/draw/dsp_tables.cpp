@@ -64,6 +64,7 @@ void QmDispPubVars::initDspEnt() {
 
 i32 diInqDevSpace(i32* spaces) {
     static const i32 kDefault[7] = {1, 0, 0, 0, 0, 0, 0};
+    if (!spaces) return 0;
     for (int i = 0; i < 7; ++i) spaces[i] = kDefault[i];
     return 0;
 }
