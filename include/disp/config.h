@@ -6,3 +6,11 @@
 DISP_API extern i32 LgDispHiddenFade;    // transparency percentage of hidden lines and facets
 DISP_API extern i32 LgDispHiddenStyle;   // line style of hidden lines
 DISP_API extern i32 LgAntiAliasLevel;
+// The background image setting.
+struct DbkgdImage {
+    char path[256];
+    u8 on;
+    i32 mode;      // 1 center, 2 tile, 3 stretch, 4 fixed x, 5 fixed y
+    double size;
+};
+DISP_API extern DbkgdImage LgBkgdImage;

@@ -8,7 +8,6 @@
 #include "disp/shaders.h"
 #include "disp/util.h"
 
-__attribute__((weak)) void* LgDspPtrs[kDspPtrsCount] = {};
 
 __attribute__((weak)) void diShdrSetActMat() {}
 __attribute__((weak)) void diShdrSetMat_ModelView() {}

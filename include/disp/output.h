@@ -1,0 +1,7 @@
+// Output modules.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+// Nonzero while printing or a plot renders.
+DISP_API extern i32 LgPrintActive;
