@@ -24,7 +24,6 @@ WEAK DspSetupTable LgDspSetup = {};
 WEAK DspUtilTable LgDspUtil = {};
 WEAK DvisualDbgEnv LgVisualDbgEnv = {{0, 0, 0, 0}, 1, {0, 0, 0, 1, 1, 0, 0, 0}, 0};
 WEAK DbkgdImage LgBkgdImage = {{}, 0, 1, 0.0};
-WEAK DcolorEnv LgColorEnv = {0, 16, {}};
 WEAK i32 LgPrintActive = 0;
 
 // Installers of the pick and extents devices: the kind word only.
@@ -33,13 +32,11 @@ WEAK void diPickDevInstall() { QmDispPubVars::get()->dev.dev.kind = kDspDevPickV
 WEAK void diExtentDevInstall() { QmDispPubVars::get()->dev.dev.kind = kDspDevExtent; }
 
 // The view pipeline: the device takes over the object matrix.
-WEAK void DspSetMat() { QmDispPubVars::get()->dev.dev.devLoadMatrix(); }
 
 WEAK void diEnterDraw() {}
 WEAK void diLeaveDraw() {}
 WEAK void diShdrOff() {}
 WEAK i32 diRenderNode(i32) { return 0; }
-WEAK void diImageFrameDisp() {}
 WEAK i32 diDrawSysText(const _Dpt3f*, i32, const char*) { return 0; }
 WEAK i32 diDblBufferSwitch(i32, i32, i32, i32, i32, i32) { return 0; }
 
