@@ -20,4 +20,5 @@ DISP_API i32 diRegLstyleDef(u32 index, const char* text);
 DISP_API void diDrawModeSet(i32 mode);
 DISP_API void diLightingSet(i32 on);
 DISP_API void diClipPlaneMode(i32 flag);
+// Shows the output image's aspect inside the window.
 DISP_API void diImageFrameDisp();

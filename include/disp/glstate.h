@@ -1,8 +1,12 @@
-// Z-buffer state, pixel operations and the pixel mapping.
+// GL state presets.
 #pragma once
 #include "disp/api.h"
-#include "disp/types.h"
 
+// Bracket every frame: the GL state a frame starts from and leaves.
+DISP_API void diEnterDraw();
+DISP_API void diLeaveDraw();
+
+#include "disp/types.h"
 DISP_API i32 diZbufferSet(i32 mode);
 DISP_API i32 diPixelOpBegin(i32 noDither);
 DISP_API i32 diPixelOpEnd();

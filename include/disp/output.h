@@ -1,7 +1,10 @@
-// What the display core uses of off-screen rendering and output.
+// Output modules.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
+
+// Nonzero while printing or a plot renders.
+DISP_API extern i32 LgPrintActive;
 
 DISP_API i32 diFBOAvail();
 DISP_API i32 diDShadowSave();

@@ -54,7 +54,7 @@ inline void resetDisplayState() {
     QmDispPriVars::get()->appInit();
     LgEnvDsp = dspBuiltInColors();
     LgColorEnv = dspBuiltInColors();
-    for (void*& p : LgDspPtrs) p = nullptr;
+    LgDspPtrs = DspPtrs{};
     LgDspUtil = {};
     LgDspSetup = {};
     LgDisplayLevel = 15;

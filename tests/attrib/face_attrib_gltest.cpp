@@ -112,7 +112,7 @@ TEST_F(FaceAttrib, TwoSidedLightingRule) {
     };
     for (const Case& c : cases) {
         diBackFacesSet(c.backFaces);
-        LgDspPtrs[2] = c.hostSaysNo ? reinterpret_cast<void*>(optionSix) : nullptr;
+        LgDspPtrs.dspOptionQuery = c.hostSaysNo ? optionSix : nullptr;
         const DfaceDspAt r = face(c.transparency, 50, c.twoSided);
         diSetAt_Face(&r);
         EXPECT_EQ(twoSidedLighting(), c.want)

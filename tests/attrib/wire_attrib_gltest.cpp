@@ -161,8 +161,8 @@ TEST_F(WireAttrib, NewContextResendsTheStyle) {
 }
 
 TEST_F(WireAttrib, HostOverrideColourAndWidth) {
-    LgDspPtrs[10] = reinterpret_cast<void*>(answerOne);
-    LgDspPtrs[29] = reinterpret_cast<void*>(frameColor);
+    LgDspPtrs.dspHiliteQuery = answerOne;
+    LgDspPtrs.dspFrameColor = frameColor;
     set({0, 200, 200, 200, 0, 1});
     EXPECT_FLOAT_EQ(currentColor().r, 200 / 255.0f) << "only while the override word is set";
     pub()->overrideColor = 1;
@@ -177,7 +177,7 @@ TEST_F(WireAttrib, HostOverrideColourAndWidth) {
     set({0, 200, 200, 200, 0, 1});
     EXPECT_FLOAT_EQ(currentColor().r, 200 / 255.0f);
     EXPECT_EQ(lineWidth(), 3.0f);
-    LgDspPtrs[10] = reinterpret_cast<void*>(answerZero);
+    LgDspPtrs.dspHiliteQuery = answerZero;
     set({0, 200, 200, 200, 0, 1});
     EXPECT_EQ(lineWidth(), 1.0f) << "the host's query says no";
 }

@@ -153,6 +153,7 @@ TEST_F(DbufTest, BufferModeChangesOnlyWhenDoubleBufferingIsEnteredOrLeft) {
     EXPECT_EQ(w->bufferMode, 2);
     EXPECT_EQ(diDblBufferSet(1), 0);   // 2 to 1 stays single buffered
     EXPECT_EQ(frames(), 1);
+    QmDispPubVars::get()->lim.frameTime = 0;   // the frame measured itself
     EXPECT_EQ(diDblBufferSet(3), 0);   // enters
     EXPECT_EQ(frames(), 2);
     EXPECT_EQ(w->bufferMode, 3);

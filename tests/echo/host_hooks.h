@@ -34,25 +34,18 @@ inline i32 hostZoomMode() { return host().zoomMode; }
 // Installs the host entries with fresh state; restores the table when it goes.
 class ScopedHost {
 public:
-    ScopedHost() {
-        for (int i = 0; i < kDspPtrsCount; ++i) saved_[i] = LgDspPtrs[i];
+    ScopedHost() : saved_(LgDspPtrs) {
         host() = Host{};
-        set(5, hostViewModified);
-        set(6, hostModelLimits);
-        set(7, hostZoomMode);
+        LgDspPtrs.dspViewModified = hostViewModified;
+        LgDspPtrs.dspModelLimits = hostModelLimits;
+        LgDspPtrs.dspZoomMode = hostZoomMode;
     }
-    ~ScopedHost() {
-        for (int i = 0; i < kDspPtrsCount; ++i) LgDspPtrs[i] = saved_[i];
-    }
-    void setStdBase(_Dmatrix3* m) { LgDspPtrs[47] = m; }
-    void setStdView(i32 (*f)(_Dmatrix3*)) { set(9, f); }
+    ~ScopedHost() { LgDspPtrs = saved_; }
+    void setStdBase(_Dmatrix3* m) { LgDspPtrs.dspStdViewBase = m; }
+    void setStdView(i32 (*f)(_Dmatrix3*)) { LgDspPtrs.dspStdViewQuery = f; }
 
 private:
-    template <class F>
-    static void set(int i, F f) {
-        LgDspPtrs[i] = reinterpret_cast<void*>(f);
-    }
-    void* saved_[kDspPtrsCount];
+    DspPtrs saved_;
 };
 
 // Counts the device's view set-ups.

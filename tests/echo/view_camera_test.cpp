@@ -220,7 +220,7 @@ TEST_F(Camera, ClearActiveViewWithTheBackground) {
     pv->dev.dev.devClearView = recordClear;
     cleared.clear();
     diClearActVu();
-    pv->lim.sheetBkgd = 1;
+    pv->lim.sheetBg = 1;
     diClearActVu();
     ASSERT_EQ(cleared.size(), 2u);
     EXPECT_EQ(cleared[0].kind, 1);

@@ -3,17 +3,8 @@
 #pragma once
 #include "disp/callbacks.h"
 
-inline i32 dspHostOption(i32 option) {
-    auto f = reinterpret_cast<DspHostOptionFn>(LgDspPtrs[2]);
-    return f ? f(option) : 0;
-}
+inline i32 dspHostOption(i32 option) { return LgDspPtrs.dspOptionQuery(option); }
 
-inline i32 dspHostOverrideColor() {
-    auto f = reinterpret_cast<DspOverrideColorFn>(LgDspPtrs[10]);
-    return f ? f() : 0;
-}
+inline i32 dspHostOverrideColor() { return LgDspPtrs.dspHiliteQuery(); }
 
-inline _Dcolor dspHostFrameColor(const void* recAddr) {
-    auto f = reinterpret_cast<DspFrameColorFn>(LgDspPtrs[29]);
-    return f ? f(recAddr) : _Dcolor{0, 0, 0};
-}
+inline _Dcolor dspHostFrameColor(const void* recAddr) { return LgDspPtrs.dspFrameColor(recAddr); }

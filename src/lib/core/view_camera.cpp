@@ -43,7 +43,7 @@ bool badIndex(i32 i) { return diVuBadIndex(i); }
 }  // namespace
 
 DclearBkgd diClearBkgd() {
-    const bool sheet = pv()->lim.sheetBkgd != 0;
+    const bool sheet = pv()->lim.sheetBg != 0;
     return {sheet ? 0 : static_cast<int8_t>(LgColorEnv.gradient), &LgColorEnv.colors[sheet ? 33 : 32].r,
             &LgColorEnv.colors[43]};
 }

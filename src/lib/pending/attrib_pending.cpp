@@ -18,7 +18,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK void* LgDspPtrs[kDspPtrsCount] = {};
 
 WEAK i32 LgDisplayLevel = 0;
 WEAK u8 LgGeomShdrEnable = 0;

@@ -3,8 +3,6 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/config.h"
-#include "disp/devices.h"
-#include "disp/frame.h"
 #include "disp/glcontext.h"
 #include "disp/gllevel.h"
 #include "disp/glscreen.h"
@@ -38,19 +36,6 @@ WEAK int DynSection::isEnabled() const { return 0; }
 WEAK i32 diSetPickCenter(const float* c) {
     float* r = QmDispPubVars::get()->pick.rect;
     r[0] = c[0] - 5, r[1] = c[0] + 5, r[2] = c[1] - 5, r[3] = c[1] + 5;
-    return 0;
-}
-
-WEAK i32 diDrawEachVu() {
-    QmDispPubVars* pv = QmDispPubVars::get();
-    return pv->app.appDrawWorld ? pv->app.appDrawWorld(pv->win->active) : 0;
-}
-WEAK i32 diDrawActVuNoDblBuff() { return diDrawEachVu(); }
-
-WEAK i32 diSetDspDev(i32 code) {
-    QmDispPubVars* pv = QmDispPubVars::get();
-    pv->dev.devCode = code;
-    pv->dev.dev.kind = code;
     return 0;
 }
 

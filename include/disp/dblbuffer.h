@@ -1,0 +1,3 @@
+// Double buffering (declared in dbuf.h).
+#pragma once
+#include "disp/dbuf.h"

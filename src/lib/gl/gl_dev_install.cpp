@@ -1,0 +1,10 @@
+// Installer of the OpenGL screen device.
+#include "disp/QmDispVars.h"
+#include "disp/devices.h"
+
+void diGLDevInstall() {
+    DspDevTable& t = QmDispPubVars::get()->dev.dev;
+    t.kind = kDspDevScreen;
+    // The device's own entries come with the device; until then every slot keeps what
+    // the previous device left there.
+}
