@@ -1,0 +1,7 @@
+// Output modules: plots, printing and image export.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+// Nonzero while printing or plotting renders.
+DISP_API extern i32 LgPrintActive;
