@@ -75,7 +75,9 @@ WEAK i32 diSetMotionTimeout(i32 t) {
 WEAK i32 dspCfgHostQuery() { return 0; }
 
 // ---- sheets -----------------------------------------------------------------------------------
+// The configuration hands over a path it has found already, or a name to look for in supp.
 WEAK i32 diLoadSheetSize(const char* fileName) {
+    if (fileName && fileName[0] == '/' && LuFileExists(fileName)) return 0;
     char name[256];
     if (!fileName || LuStrCpy(name, fileName, sizeof name) || !LuPathFindIn(name, sizeof name, "supp", 1)) {
         dspErr(178);
