@@ -204,6 +204,7 @@ bool PfFontAddFile(const char* path) {
 }
 
 void PfFontReset() {
+    if (FcInit()) FcConfigAppFontClear(nullptr);
     pffont::gFail.clear();
     pffont::gMessageFace.clear();
     pffont::gInstalled.reset();

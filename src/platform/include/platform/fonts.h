@@ -126,5 +126,5 @@ void PfFontFail(PfFontStep step, int times = 1);
 void PfSetMessageFont(const char* faceName);
 // Adds a font file to the installed fonts (as an application font of fontconfig).
 bool PfFontAddFile(const char* path);
-// Clears the hooks and reads the installed fonts again on next use.
+// Drops the added font files, clears the hooks and reads the installed fonts again on next use.
 void PfFontReset();
