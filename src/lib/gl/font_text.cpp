@@ -43,33 +43,35 @@ void renderLine(FTFont* f, const char* base, i32 size, const char16_t* line) {
     renderRun(f, s, p - s, pen);
 }
 
+// Text writes no depth and stays inside the scissor box; afterwards depth writes are as they
+// were and scissoring is off.
+struct TextState {
+    int depthWrite = QmGLDepthMask(0);
+    TextState() { QmGLScissorTest(1); }
+    ~TextState() {
+        QmGLDepthMask(depthWrite);
+        QmGLScissorTest(0);
+    }
+};
+
 void renderLines(const char* name, i32 size, i32 count, const char16_t* const* lines, float x, float y) {
     if (diLocalDisplayCheck() == 1) return;
     FTFont* f = glFontGet(name, size);
     if (!f) return;
     const float h = f->LineHeight();
-    const int depthWrite = QmGLDepthMask(0);
-    QmGLScissorTest(1);
+    TextState state;
     glRasterPos3f(0.0f, 0.0f, -0.000001f);
     char base[kNameMax] = {};
     if (LuStrSame(name, DISP_SYSTEM_FONT) || LuStrSame(name, DISP_SYSTEM_PIX_FONT))
         LuStrCpy(base, LU::TTFont::systemFaceName(), sizeof base);
     else
         LuStrCpy(base, name, sizeof base);
-    try {
-        for (i32 i = 0; lines && i < count; ++i) {
-            glBitmap(0, 0, 0, 0, x, y, nullptr);
-            renderLine(f, base, size, lines[i]);
-            glBitmap(0, 0, 0, 0, -x, -y, nullptr);
-            y -= h;
-        }
-    } catch (...) {
-        QmGLDepthMask(depthWrite);
-        QmGLScissorTest(0);
-        throw;
+    for (i32 i = 0; lines && i < count; ++i) {
+        glBitmap(0, 0, 0, 0, x, y, nullptr);
+        renderLine(f, base, size, lines[i]);
+        glBitmap(0, 0, 0, 0, -x, -y, nullptr);
+        y -= h;
     }
-    QmGLDepthMask(depthWrite);
-    QmGLScissorTest(0);
 }
 
 i32 dispStr(i32 world, const char* name, i32 size, const char* text, float x, float y, float z) {

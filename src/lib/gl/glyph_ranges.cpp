@@ -73,7 +73,7 @@ void FontGlyphRange::loadFamilies() {
     familiesLoaded_ = 1;
 }
 
-const u8* FontGlyphRange::loadGlyphRanges(const std::string& name) {
+u8* FontGlyphRange::loadGlyphRanges(const std::string& name) {
     u8*& slot = families_[name];
     if (slot) return slot;
     slot = new u8[kCoverage]();
@@ -112,12 +112,12 @@ bool FontGlyphRange::hasGlyph(const std::string& name, i32 cp) {
     loadFamilies();
     for (auto& rec : recent_)
         if (rec.first == name) {
-            if (!rec.second) rec.second = const_cast<u8*>(loadGlyphRanges(name));
+            if (!rec.second) rec.second = loadGlyphRanges(name);
             return covers(rec.second, cp);
         }
     auto it = families_.find(name);
     if (it == families_.end()) return false;
-    u8* table = it->second ? it->second : const_cast<u8*>(loadGlyphRanges(name));
+    u8* table = it->second ? it->second : loadGlyphRanges(name);
     if (recent_.size() >= 5) recent_.pop_front();
     recent_.emplace_back(name, table);
     return covers(table, cp);

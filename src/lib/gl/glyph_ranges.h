@@ -26,7 +26,7 @@ public:
     // The family is an installed TrueType family and covers the code point.
     bool hasGlyph(const std::string& name, i32 codePoint);
     // The coverage table of a family of the family map (65,536 flags), read on first use.
-    const u8* loadGlyphRanges(const std::string& name);
+    u8* loadGlyphRanges(const std::string& name);
     // Lists the installed TrueType families once (a call without a screen tries again later).
     void loadFamilies();
 
