@@ -5,6 +5,7 @@
 
 #include "core/disp_config.h"
 #include "core/disp_err.h"
+#include "disp/callbacks.h"
 #include "disp/config.h"
 #include "disp/devices.h"
 #include "disp/globals.h"
@@ -69,7 +70,8 @@ bool blank(const char* s) {
 // Chooses and loads the sheet-size file; false when loading fails.
 bool readSheetFile() {
     char cand[kSheetFileNameMax] = "DEF_SHEET";
-    if (dspCfgHostQuery() == 0) {
+    // The host's configuration query: 0 lets "Lu.PaperSizes" name the sheet-size file.
+    if (LgDspPtrs.dspConfigQuery() == 0) {
         char paper[256];
         LuConfigString("Lu.PaperSizes", sizeof paper, paper);
         LuStrCpy(cand, paper, sizeof cand);

@@ -9,6 +9,3 @@ extern float gDispAspectRatio;               // "Lu.AspectRatio", 0.76 at load
 extern i32 gDispWindowRepair;                // 1 drawBkgd, 2 standard, 3 quickFill, 4 dblBuffer
 extern char gDispSheetFile[kSheetFileNameMax];  // name handed to diLoadSheetSize
 
-// The host's configuration query (entry 18 of the global callback table): 0 lets
-// "Lu.PaperSizes" name the sheet-size file.
-i32 dspCfgHostQuery();

@@ -65,7 +65,6 @@ WEAK i32 diTestPoint(const float p[2]) {
 
 // ---- tables and host callbacks ------------------------------------------------------------------
 
-WEAK i32 dspCfgHostQuery() { return 0; }
 
 // ---- sheets -----------------------------------------------------------------------------------
 // The configuration hands over a path it has found already, or a name to look for in supp.
