@@ -14,6 +14,11 @@ DspGLDevState& diGLDevState();
 
 DISP_API extern double LgGLVerNum;
 DISP_API extern i32 LgOpenGLdriver;
+#include "disp/colors.h"
+
+DISP_API i32 diColorInit(const DcolorEnv* table);
+// 1 when every display device of the system is remote.
+DISP_API i32 diLocalDisplayCheck();
 
 DISP_API extern char* LgGLVendor;
 DISP_API i32 diFlushLog();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "disp/QmDispVars.h"
+#include "core/disp_config.h"
 #include "disp/config.h"
 #include "gl/dbuf_internal.h"
 #include "gl_fixture.h"
@@ -34,13 +35,13 @@ protected:
         pv->lim.frameTime = 0;
         save_.assign(size_t(gl_.width()) * gl_.height() * 4, 0);
         gEchoPendingGlDev = {gl_.dc(), gl_.width(), gl_.height(), 0, 1, 0, save_.data()};
-        repair_ = LgWindowRepair;
-        LgWindowRepair = 3;
+        repair_ = gDispWindowRepair;
+        gDispWindowRepair = 3;
         frames() = 0;
         glDrawBuffer(GL_BACK);
     }
     void TearDown() override {
-        LgWindowRepair = repair_;
+        gDispWindowRepair = repair_;
         gEchoPendingGlDev = {nullptr, 0, 0, 0, 1, 0, nullptr};
         QmDispPubVars::get()->appInit();
         GlTest::TearDown();

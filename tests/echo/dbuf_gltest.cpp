@@ -46,7 +46,7 @@ TEST_F(DbufTest, NestedSwitchChangesBuffersAtTheOuterCallsOnly) {
 
 TEST_F(DbufTest, SwitchOffGoesToBothBuffersForDblBufferRepair) {
     QmDispPubVars::get()->win->bufferMode = 3;
-    LgWindowRepair = 4;
+    gDispWindowRepair = 4;
     diDblBufferSwitch(1, 1, 0, 0, 0, 0);
     diDblBufferSwitch(0, 0, 0, 0, 0, 0);
     EXPECT_EQ(drawBuffer(), GL_FRONT_AND_BACK);
@@ -95,7 +95,7 @@ TEST_F(DbufTest, EchoOffWithoutEchoOnDoesNotSwap) {
 }
 
 TEST_F(DbufTest, EchoOnRedrawsWithoutFrameTime) {
-    LgWindowRepair = 4;
+    gDispWindowRepair = 4;
     diDblBufferEcho(1);
     EXPECT_EQ(frames(), 1);
     EXPECT_EQ(drawBuffer(), GL_FRONT_AND_BACK);
@@ -123,7 +123,7 @@ TEST_F(DbufTest, DrawBufferSelection) {
         {3, 9, GL_FRONT, 1}, {4, 1, GL_FRONT_AND_BACK, 1}, {4, -1, GL_FRONT_AND_BACK, 1}, {4, 0, GL_BACK, 0},
     };
     for (const Case& c : cases) {
-        LgWindowRepair = c.repair;
+        gDispWindowRepair = c.repair;
         EXPECT_EQ(diDrawBufferSet(c.which), 0);
         EXPECT_EQ(drawBuffer(), c.buffer) << c.repair << " " << c.which;
         i32 out = -7;
@@ -238,7 +238,7 @@ TEST_F(DbufTest, QuickFillRedrawsInTheBackBuffer) {
     EXPECT_EQ(flagDuringFrame, 1);
     EXPECT_EQ(backFlag(), 0);
     levelDuringFrame = -1;
-    LgWindowRepair = 2;
+    gDispWindowRepair = 2;
     diWinRedraw(rect);
     EXPECT_EQ(levelDuringFrame, 0);
 }

@@ -1,7 +1,7 @@
 // What the double-buffering code reads and writes of the GL device state and the settings.
 #pragma once
 #include "disp/QmDispVars.h"
-#include "disp/config.h"
+#include "core/disp_config.h"
 #include "pending/echo_pending.h"
 #include "platform/types.h"
 
@@ -15,6 +15,6 @@ inline HDC dc() { return gEchoPendingGlDev.dc; }
 inline u8* saveBuffer() { return gEchoPendingGlDev.saveBuf; }
 inline long savePixels() { return long(gEchoPendingGlDev.width) * gEchoPendingGlDev.height; }
 inline u8 zbufferState() { return QmDispPubVars::get()->gldev.zbuffer; }
-inline i32 windowRepair() { return LgWindowRepair; }
+inline i32 windowRepair() { return gDispWindowRepair; }
 
 }  // namespace dbufdev

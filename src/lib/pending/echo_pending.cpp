@@ -18,7 +18,6 @@ WEAK EchoPendingGlDev gEchoPendingGlDev = {nullptr, 0, 0, 0, 1, 0, nullptr};
 
 WEAK char* LgGLVendor = nullptr;
 WEAK i32 LgFrameBufferEnable = 0;
-WEAK i32 LgWindowRepair = 3;
 
 WEAK i32 diFlushLog() { return 0; }
 WEAK i32 diZbufferSet(i32 mode) {
