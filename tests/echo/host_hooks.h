@@ -1,6 +1,8 @@
 // Host entries of the global callback table for the view-operation tests: counters for the
 // view-modified notification and settable model limits, zoom mode and standard-view answer.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <functional>
 
 #include "disp/QmDispVars.h"
@@ -66,5 +68,27 @@ inline void freshState() {
     pv->dev.dev.devSetView = countSetView;
     viewSetups() = 0;
 }
+
+}  // namespace echotest
+
+namespace echotest {
+
+// The display state as start-up leaves it, the host entries installed, and the current view.
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        freshState();
+        QmDispPriVars::get()->appInit();
+        pv = QmDispPubVars::get();
+        v = pv->curVu;
+    }
+    void TearDown() override {
+        QmDispPubVars::get()->appInit();
+        QmDispPriVars::get()->appInit();
+    }
+    ScopedHost hooks;
+    QmDispPubVars* pv = nullptr;
+    DviewRec* v = nullptr;
+};
 
 }  // namespace echotest

@@ -15,22 +15,16 @@ using echotest::viewSetups;
 
 namespace {
 
-class StdViews : public ::testing::Test {
+class StdViews : public echotest::ViewTest {
 protected:
     void SetUp() override {
-        echotest::freshState();
-        QmDispPriVars::get()->appInit();
+        ViewTest::SetUp();
         diSetVuRefPnt(nullptr);
-        pv = QmDispPubVars::get();
-        v = pv->curVu;
     }
     void TearDown() override {
         diSetVuRefPnt(nullptr);
-        QmDispPubVars::get()->appInit();
+        ViewTest::TearDown();
     }
-    echotest::ScopedHost hooks;
-    QmDispPubVars* pv = nullptr;
-    DviewRec* v = nullptr;
 };
 
 struct Axes {

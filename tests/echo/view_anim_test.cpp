@@ -16,11 +16,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class ViewAnim : public ::testing::Test {
+class ViewAnim : public echotest::ViewTest {
 protected:
     void SetUp() override {
-        echotest::freshState();
-        pv = QmDispPubVars::get();
+        ViewTest::SetUp();
         saved_ = LgDspAnimateView;
         LgDspAnimateView = 1;
         from = *pv->curVu;
@@ -41,7 +40,7 @@ protected:
     }
     void TearDown() override {
         LgDspAnimateView = saved_;
-        QmDispPubVars::get()->appInit();
+        ViewTest::TearDown();
     }
     void expectEndState() {
         const DviewRec& v = *pv->curVu;
@@ -53,9 +52,7 @@ protected:
         EXPECT_EQ(v.back, to.back);
         EXPECT_EQ(v.eye, to.eye);
     }
-    echotest::ScopedHost hooks;
     disptest::FakeClock clock;
-    QmDispPubVars* pv = nullptr;
     DviewRec from{}, to{};
     std::vector<DviewRec> shown;
     int64_t redrawUs = 0;

@@ -17,18 +17,9 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-class Camera : public ::testing::Test {
+class Camera : public echotest::ViewTest {
 protected:
-    void SetUp() override {
-        echotest::freshState();
-        pv = QmDispPubVars::get();
-        v = pv->curVu;
-    }
-    void TearDown() override { QmDispPubVars::get()->appInit(); }
-    echotest::ScopedHost hooks;
     disptest::ErrorLog log;
-    QmDispPubVars* pv = nullptr;
-    DviewRec* v = nullptr;
 };
 
 void expectAxis(const DviewRec* v, int col, double x, double y, double z) {

@@ -9,11 +9,10 @@
 
 namespace {
 
-class Layouts : public ::testing::Test {
+class Layouts : public echotest::ViewTest {
 protected:
     void SetUp() override {
-        echotest::freshState();
-        pv = QmDispPubVars::get();
+        ViewTest::SetUp();
         w = pv->win;
         w->width = 800;
         w->height = 600;
@@ -21,10 +20,7 @@ protected:
         // Something to fit, so that no drawing needs measuring.
         pv->lim.stored = {-10, 10, -10, 10, -10, 10};
     }
-    void TearDown() override { QmDispPubVars::get()->appInit(); }
     std::vector<i32> listed() const { return std::vector<i32>(w->visList, w->visList + w->visCount); }
-    echotest::ScopedHost hooks;
-    QmDispPubVars* pv = nullptr;
     DwinRec* w = nullptr;
 };
 

@@ -14,14 +14,8 @@ using echotest::host;
 
 namespace {
 
-class Zoom : public ::testing::Test {
+class Zoom : public echotest::ViewTest {
 protected:
-    void SetUp() override {
-        echotest::freshState();
-        pv = QmDispPubVars::get();
-        v = pv->curVu;
-    }
-    void TearDown() override { QmDispPubVars::get()->appInit(); }
     // Places view 0 in a window of w x h pixels.
     void window(int w, int h) {
         pv->win->width = w;
@@ -29,9 +23,6 @@ protected:
         diSetVuPortWin(pv->win, 0, 0, 0, 1, 1);
     }
     void storeLimits(_Dlimit3 b) { pv->lim.stored = b; }
-    echotest::ScopedHost hooks;
-    QmDispPubVars* pv = nullptr;
-    DviewRec* v = nullptr;
 };
 
 // In a viewport taller than wide the rule interpolates between the two exact fits, so the
