@@ -10,3 +10,6 @@
 #include "disp/views.h"
 #include "disp/devices.h"
 #include "disp/callbacks.h"
+#include "disp/geom.h"
+#include "disp/pick.h"
+#include "disp/dr.h"

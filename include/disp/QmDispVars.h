@@ -82,6 +82,7 @@ public:
     DspFaceVars face;
     i32 faceDispMode = 4;         // face display mode 1 to 6
     i32 screenOff = 0;            // screen-drawing-off flag, set by the host
+    i32 stripSkip = 0;            // 1: face strips are left out on devices 9 and 11
     u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
     DspSectVars sect;
     DspGrowBufs grow;

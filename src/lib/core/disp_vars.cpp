@@ -37,6 +37,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     face = o.face;
     faceDispMode = o.faceDispMode;
     screenOff = o.screenOff;
+    stripSkip = o.stripSkip;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
     grow = o.grow;
@@ -79,6 +80,7 @@ void QmDispPubVars::appInit() {
     face = DspFaceVars{};
     faceDispMode = 4;
     screenOff = 0;
+    stripSkip = 0;
     edgeColorFromHost = 0;
     initSectPlanes();
     allocGrowBufs();
