@@ -7,8 +7,8 @@
 // 36 low-light, 37 and 38 borders, 39 entity, 40 face edge, 43 to 46 gradient corners.
 struct DcolorEnv {
     u8 gradient;
-    i32 count;
-    _Dcolor c[48];
+    i32 paletteCount;
+    _Dcolor colors[48];
 };
 
 // The active colour table read by all drawing.

@@ -112,7 +112,7 @@ TEST_F(PickArea, ClearingTheFenceBringsBackTheRectangle) {
 }
 
 TEST_F(PickArea, FenceOutlineIsDrawnOnTheDevice) {
-    LgColorEnv.c[2] = _Dcolor{1, 2, 3};
+    LgColorEnv.colors[2] = _Dcolor{1, 2, 3};
     EXPECT_EQ(diPickPolyDraw(), 0);
     ASSERT_EQ(rec.attribs.size(), 1u);
     EXPECT_TRUE(rec.calls.empty());

@@ -75,7 +75,7 @@ i32 diPickPolyIsActive() { return gPickPoly.count; }
 
 i32 diPickPolyDraw() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
-    const _Dcolor c = LgColorEnv.c[2];
+    const _Dcolor c = LgColorEnv.colors[2];
     const DwireAt at{0, c.r, c.g, c.b, 0, 1};
     t.devSetAttrib(&at);
     const PickPoly& f = gPickPoly;
