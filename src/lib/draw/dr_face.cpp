@@ -51,15 +51,25 @@ i32 drFacetSet3(const DfacetSetRec* r) {
     return 0;
 }
 
+namespace {
+
+// What triangle sets and strips do first: false when the face is not drawn at all.
+bool faceBegin(QmDispPubVars* pv, const DtriSet* r) {
+    if (drSkip(pv)) return false;
+    if (boxSkips(r->at.flags, r->lo, r->hi)) return false;
+    if (!modeIn(pv->faceDispMode, {1, 2, 4, 5, 6})) return false;
+    drAttrib(pv->dev.dev, drFaceWire(r->at));
+    pv->pick.hit = 0;
+    return true;
+}
+
+}  // namespace
+
 i32 drTriSet3(i32, i32, const DtriSet* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
-    if (drSkip(pv)) return 0;
-    if (boxSkips(r->at.flags, r->lo, r->hi)) return 0;
-    if (!modeIn(pv->faceDispMode, {1, 2, 4, 5, 6})) return 0;
+    if (!faceBegin(pv, r)) return 0;
     DspDevTable& t = pv->dev.dev;
-    drAttrib(t, drFaceWire(r->at));
     DspPickVars& pick = pv->pick;
-    pick.hit = 0;
     const DevProj proj(pv);
     const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
     for (i32 i = 0; i < r->count; ++i) {
@@ -105,13 +115,9 @@ i32 stripOutline(const u32* s, i32 n, i32* out) {
 
 i32 drTriStrip3(i32, i32, const DtriStrip* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
-    if (drSkip(pv)) return 0;
-    if (boxSkips(r->at.flags, r->lo, r->hi)) return 0;
-    if (!modeIn(pv->faceDispMode, {1, 2, 4, 5, 6})) return 0;
+    if (!faceBegin(pv, r)) return 0;
     DspDevTable& t = pv->dev.dev;
-    drAttrib(t, drFaceWire(r->at));
     DspPickVars& pick = pv->pick;
-    pick.hit = 0;
     const DevProj proj(pv);
     const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
     const bool skipStrips = pv->stripSkip == 1 && (pv->dev.devCode == 9 || pv->dev.devCode == 11);
