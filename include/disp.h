@@ -14,3 +14,6 @@
 #include "disp/coords.h"
 #include "disp/matstack.h"
 #include "disp/frame.h"
+#include "disp/geom.h"
+#include "disp/pick.h"
+#include "disp/dr.h"

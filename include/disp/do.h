@@ -28,3 +28,5 @@ DISP_API i32 doHierPline3(const DhierPline3Rec* rec);
 DISP_API i32 doTextureQuad2(const DtexQuadRec* rec);
 DISP_API i32 doTextureQuad3(const DtexQuad3Rec* rec);
 DISP_API i32 doMarker3(const DmarkerRec* rec);
+// Share of an arrow's length taken by its head.
+DISP_API float diArrowHeadFraction();

@@ -19,6 +19,7 @@ DISP_API extern i32 LgOpenGLdriver;
 DISP_API i32 diColorInit(const DcolorEnv* table);
 // 1 when every display device of the system is remote.
 DISP_API i32 diLocalDisplayCheck();
+DISP_API i32 diFlush();
 
 DISP_API extern char* LgGLVendor;
 DISP_API i32 diFlushLog();

@@ -4,3 +4,5 @@
 #include "disp/types.h"
 
 DISP_API void ddSetAt_Face();
+// Standard mesh id of arrows; 0 until vertex buffers are on.
+DISP_API extern i32 LgVBOID_Arrow_Standard;

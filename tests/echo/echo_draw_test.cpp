@@ -82,9 +82,10 @@ TEST_F(EchoDraw, RubberRectangleCases) {
 TEST_F(EchoDraw, ApertureIsThePickRectangle) {
     const float centre[2] = {100.6f, 50.2f};
     EXPECT_EQ(diAper(centre), 0);
-    const float* r = QmDispPubVars::get()->pick.rect;
-    ASSERT_LT(r[0], r[1]);
-    const int x0 = int(r[0]), x1 = int(r[1]), y0 = int(r[2]), y1 = int(r[3]);
+    const DspPickVars& r = QmDispPubVars::get()->pick;
+    ASSERT_LT(r.xmin, r.xmax);
+    EXPECT_NE(r.xmin, int(r.xmin));   // the box is the truncated rectangle
+    const int x0 = int(r.xmin), x1 = int(r.xmax), y0 = int(r.ymin), y1 = int(r.ymax);
     ASSERT_EQ(calls().size(), 2u);
     EXPECT_EQ(calls()[0], (Call{"attrib", {0, 255, 255, 0, 0, 1}}));
     EXPECT_EQ(calls()[1], (Call{"polyline", {x0, y0, x1, y0, x1, y1, x0, y1, x0, y0}}));

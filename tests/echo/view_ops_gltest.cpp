@@ -2,10 +2,12 @@
 // a context.
 #include "gl_fixture.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "disp/QmDispVars.h"
 #include "disp/camera.h"
+#include "disp/coords.h"
 #include "disp/stdviews.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
@@ -84,6 +86,50 @@ TEST_F(ViewOps, ZoomModeThreeAlwaysMeasures) {
     EXPECT_EQ(diZoomAllUtil(), 0);
     EXPECT_EQ(frames, 2);
     EXPECT_TRUE(unchanged(before));
+}
+
+// The twelve edges of the box 0..10 x 0..20 x 0..30, drawn through the entity table.
+i32 drawBox(i32) {
+    ++frames;
+    const float x[2] = {0, 10}, y[2] = {0, 20}, z[2] = {0, 30};
+    for (int k = 0; k < 8; ++k) {
+        for (int axis = 0; axis < 3; ++axis) {
+            if (k & (1 << axis)) continue;
+            const int j = k | (1 << axis);
+            Dline3Rec l{};
+            l.x1 = x[k & 1], l.y1 = y[(k >> 1) & 1], l.z1 = z[(k >> 2) & 1];
+            l.x2 = x[j & 1], l.y2 = y[(j >> 1) & 1], l.z2 = z[(j >> 2) & 1];
+            QmDispPubVars::get()->dev.ent.entLine3(0, &l);
+        }
+    }
+    return 0;
+}
+
+// The drawing is measured on the extents device: the fitted view shows every corner, and
+// the box fills the shorter side of the viewport but for the zoom margin.
+TEST_F(ViewOps, ZoomAllFitsTheMeasuredDrawing) {
+    pv->app.appDrawWorld = drawBox;
+    host().zoomMode = 3;
+    diGetStdVuMat(6, &v->orient);
+    diSetVuConv(v);
+    EXPECT_EQ(diZoomAllUtil(), 0);
+    EXPECT_EQ(frames, 1);
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (int k = 0; k < 8; ++k) {
+        const float c[3] = {k & 1 ? 10.0f : 0.0f, k & 2 ? 20.0f : 0.0f, k & 4 ? 30.0f : 0.0f};
+        float d[2];
+        diWldToRdev(c, d);
+        for (int a = 0; a < 2; ++a) lo[a] = std::fmin(lo[a], d[a]), hi[a] = std::fmax(hi[a], d[a]);
+    }
+    EXPECT_GE(lo[0], v->left);
+    EXPECT_LE(hi[0], v->right);
+    EXPECT_GE(lo[1], v->top);
+    EXPECT_LE(hi[1], v->bottom);
+    const float span = std::fmax(hi[0] - lo[0], hi[1] - lo[1]);
+    EXPECT_NEAR(span, std::fmin(v->width, v->height) / 1.05f, 1.5f);
+    // The measured corners replace the world limits.
+    EXPECT_LT(pv->lim.stored.xmin, 1e11f);
+    EXPECT_EQ(pv->dev.devCode, 0);
 }
 
 TEST_F(ViewOps, ZoomAllPushesAndRedraws) {

@@ -111,8 +111,7 @@ TEST_F(Zoom, HugeLimitsGiveTheLargestExtent) {
 
 TEST_F(Zoom, ZoomAllExtFitsTheStoredRectangle) {
     window(400, 400);
-    float* e = pv->pick.ext;
-    e[0] = 200, e[1] = 400, e[2] = 100, e[3] = 200;   // device pixels: 100 x 50 world units at scale 2
+    pv->pick.ext = {200, 400, 100, 200};   // device pixels: 100 x 50 world units at scale 2
     EXPECT_EQ(diZoomAllExt(), 0);
     EXPECT_FLOAT_EQ(v->extent, 105);
     EXPECT_DOUBLE_EQ(v->orient.m[0][3], 50);

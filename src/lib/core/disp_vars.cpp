@@ -44,6 +44,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     imageHeight = o.imageHeight;
     solidDrawing = o.solidDrawing;
     screenOff = o.screenOff;
+    stripSkip = o.stripSkip;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
     grow = o.grow;
@@ -93,6 +94,7 @@ void QmDispPubVars::appInit() {
     imageHeight = 1024;
     solidDrawing = 0;
     screenOff = 0;
+    stripSkip = 0;
     edgeColorFromHost = 0;
     initSectPlanes();
     allocGrowBufs();

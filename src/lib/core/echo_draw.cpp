@@ -56,8 +56,8 @@ i32 diAper(const float* centre) {
     QmDispPubVars* pv = QmDispPubVars::get();
     dev().devSetAttrib(&gEchoAt);
     diSetPickCenter(centre);
-    const float* r = pv->pick.rect;
-    const i32 x0 = px(r[0]), x1 = px(r[1]), y0 = px(r[2]), y1 = px(r[3]);
+    const DspPickVars& r = pv->pick;
+    const i32 x0 = px(r.xmin), x1 = px(r.xmax), y0 = px(r.ymin), y1 = px(r.ymax);
     const i32 pts[5][2] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}};
     for (int i = 0; i < 5; ++i) {
         pv->echo.outline[i][0] = pts[i][0];

@@ -92,8 +92,8 @@ i32 diTogVuProj() {
     if (v->perspective) {
         diInqZoomLimits();
         v = cur();
-        const float* e = pv()->pick.ext;
-        double dx = std::fabs(double(e[1]) - e[0]), dy = std::fabs(double(e[3]) - e[2]);
+        const DspExtRect& e = pv()->pick.ext;
+        double dx = std::fabs(double(e.xmax) - e.xmin), dy = std::fabs(double(e.ymax) - e.ymin);
         if (dx > 1e12 || dy > 1e12) dx = dy = v->extent;
         double eye = std::sqrt(dx * dx + dy * dy) / v->sx;
         if (eye < v->extent) eye = v->extent;

@@ -29,17 +29,22 @@ bool emptyBox(const _Dlimit3& b) {
            emptyMax(b.zmax);
 }
 
-float* extRect() { return pv()->pick.ext; }
+DspExtRect& ext() { return pv()->pick.ext; }
 
 bool extEmpty() {
-    const float* e = extRect();
-    return emptyMin(e[0]) || emptyMax(e[1]) || emptyMin(e[2]) || emptyMax(e[3]);
+    const DspExtRect& e = ext();
+    return emptyMin(e.xmin) || emptyMax(e.xmax) || emptyMin(e.ymin) || emptyMax(e.ymax);
 }
 
-void emptyExt() {
-    float* e = extRect();
-    e[0] = e[2] = kEmpty;
-    e[1] = e[3] = -kEmpty;
+void emptyExt() { ext() = DspExtRect{}; }
+
+// Zoom all keeps the rectangle it fits, in view-plane units, in the extents rectangle.
+void storeExt(const float* rect) { ext() = {rect[0], rect[1], rect[2], rect[3]}; }
+
+// The device corners (x min, y min) and (x max, y max) of the extents rectangle.
+void extCorners(float* lo, float* hi) {
+    const DspExtRect& e = ext();
+    lo[0] = e.xmin, lo[1] = e.ymin, hi[0] = e.xmax, hi[1] = e.ymax;
 }
 
 double clampExtent(double e) { return e < 0.001 ? 0.001 : e > kMaxExtent ? kMaxExtent : e; }
@@ -118,7 +123,7 @@ i32 diInqZoomLimits() {
 i32 diZoomAllUtil() {
     const i32 mode = hostent::zoomMode();
     _Dlimit3& world = pv()->lim.stored;
-    float* rect = extRect();
+    float rect[4];
     if (mode != 3 && !emptyBox(world)) {
         projectBox(world, rect);
     } else {
@@ -130,8 +135,8 @@ i32 diZoomAllUtil() {
             if (emptyBox(world)) return 0;
             projectBox(world, rect);
         } else {
-            const float lo[2] = {rect[0], rect[2]}, hi[2] = {rect[1], rect[3]};
-            float plo[3], phi[3], wlo[3], whi[3];
+            float lo[2], hi[2], plo[3], phi[3], wlo[3], whi[3];
+            extCorners(lo, hi);
             diRdevToPln(lo, plo);
             diRdevToPln(hi, phi);
             diRdevToWld(lo, wlo);
@@ -140,6 +145,7 @@ i32 diZoomAllUtil() {
             world = {wlo[0], whi[0], wlo[1], whi[1], wlo[2], whi[2]};
         }
     }
+    storeExt(rect);
     return fitRect(rect);
 }
 
@@ -155,12 +161,12 @@ i32 diZoomAll(i32 redraw) {
 
 i32 diZoomAllExt() {
     if (extEmpty()) return 0;
-    float* rect = extRect();
-    const float lo[2] = {rect[0], rect[2]}, hi[2] = {rect[1], rect[3]};
-    float plo[3], phi[3];
+    float lo[2], hi[2], plo[3], phi[3];
+    extCorners(lo, hi);
     diRdevToPln(lo, plo);
     diRdevToPln(hi, phi);
-    rect[0] = plo[0], rect[1] = phi[0], rect[2] = plo[1], rect[3] = phi[1];
+    const float rect[4] = {plo[0], phi[0], plo[1], phi[1]};
+    storeExt(rect);
     return fitRect(rect);
 }
 

@@ -32,11 +32,6 @@ WEAK i32 diDShadowSave() { return 0; }
 WEAK i32 diGLDevClearScreen(i32, const u8*, const void*, i32) { return 0; }
 WEAK int DynSection::isEnabled() const { return 0; }
 
-WEAK i32 diSetPickCenter(const float* c) {
-    float* r = QmDispPubVars::get()->pick.rect;
-    r[0] = c[0] - 5, r[1] = c[0] + 5, r[2] = c[1] - 5, r[3] = c[1] + 5;
-    return 0;
-}
 
 WEAK _Dlimit3* diDispLimitsInit(_Dlimit3* lim) {
     *lim = {1e12f, -1e12f, 1e12f, -1e12f, 1e12f, -1e12f};
