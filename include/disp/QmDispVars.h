@@ -101,7 +101,7 @@ private:
     void initDspEnt();
     void initDspWin();
     void initSectPlanes();
-    void allocGrowBufs();
+    void allocGrowBufs(i32 cap);   // 0: the stored capacities
     void freeOwned();
     friend void diDspInitTablesFor(QmDispPubVars*);
 };
@@ -132,5 +132,10 @@ public:
     LayerManager* layerMgr = nullptr;
     float glAttF = 1.0f;
     i32 glAttI = 0;
+    DspGlPriVars gl;
     QM::OSR::RTDepth* depth[2] = {nullptr, nullptr};
+
+private:
+    void deleteTargets();
+    void takeTargets(QmDispPriVars& o);
 };

@@ -4,3 +4,6 @@
 #include "disp/vars/app_vars.h"
 
 DISP_API void diAppFuncDefaults(DspAppBlock* block);
+
+// Library defaults of the global callback table, the GL-level tables and the escape hooks.
+DISP_API void diSetAppDefaults();

@@ -1,7 +1,17 @@
-// Flags of the GL device: context, z-buffer, XOR and pixel operations.
+// GL device words of the display variables.
 #pragma once
 #include "disp/types.h"
 
+// In the public variables.
 struct DspGlDevVars {
-    u8 zbuffer = 0;        // 0 off, 7 on, 3/5/1 on but suspended
+    u8 zbuffer = 0;        // z-buffer mode asked for by the environment
+    i32 flushReq = 0;      // nonzero: diFlush flushes every time
+};
+
+// In the private variables.
+struct DspGlPriVars {
+    u8 xorActive = 0;      // 0, or the logic-op support level XOR drawing was entered with
+    i32 pixMapDepth = 0;   // pixel-mapping pushes not yet restored
+    i32 boundTex = -1;     // texture name last bound by the texture code
+    i32 texMode = 0;       // texture-mode cache of the quad shaders
 };

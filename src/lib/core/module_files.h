@@ -1,0 +1,6 @@
+// Loading a module's alert and message files.
+#pragma once
+#include "disp/types.h"
+
+// Loads both files, keeping the ids; 1 when either cannot be loaded (ids already kept stay).
+i32 dspLoadModuleFiles(const char* alertFile, const char* msgFile, i32* errId, i32* msgId);
