@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <unistd.h>
 
@@ -19,6 +19,15 @@ void captureDebug(const char* text) { gDebug += text; }
 std::string readAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// "[yyyy-mm-dd hh:mm:ss]" with digits where the pattern has letters.
+bool isStamp(const std::string& s) {
+    const std::string pattern = "[dddd-dd-dd dd:dd:dd]";
+    if (s.size() != pattern.size()) return false;
+    for (size_t i = 0; i < s.size(); ++i)
+        if (pattern[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(s[i])) : s[i] != pattern[i]) return false;
+    return true;
 }
 
 void writeBytes(const std::string& path, size_t n) {
@@ -60,12 +69,16 @@ TEST_F(Journal, EveryRunAppendsAStartLineAndWarningsAndErrorsFollow) {
         log.error("err %s", "two");
     }
     PkDi::ModuleLog second;
-    std::string text = readAll(path_);
-    std::regex want(
-        "\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] Log start:\r\n"
-        "current context is null\r\nerr two\r\n"
-        "\\[\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\] Log start:\r\n");
-    EXPECT_TRUE(std::regex_match(text, want)) << text;
+    const std::string text = readAll(path_);
+    const std::string start = " Log start:\r\n";
+    const size_t stamp = 21;   // "[yyyy-mm-dd hh:mm:ss]"
+    ASSERT_EQ(text.size(), 2 * (stamp + start.size()) + std::string("current context is null\r\nerr two\r\n").size())
+        << text;
+    EXPECT_TRUE(isStamp(text.substr(0, stamp))) << text;
+    EXPECT_EQ(text.substr(stamp, start.size()), start);
+    const size_t secondAt = text.size() - stamp - start.size();
+    EXPECT_EQ(text.substr(stamp + start.size(), secondAt - stamp - start.size()), "current context is null\r\nerr two\r\n");
+    EXPECT_TRUE(isStamp(text.substr(secondAt, stamp))) << text;
     EXPECT_NE(gDebug.find("debug only\r\n"), std::string::npos);
 }
 
