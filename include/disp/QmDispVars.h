@@ -120,6 +120,9 @@ public:
     void appExit() {}
     void docInit() {}
     void docExit();
+    // Deletes the render-texture echo targets of the environment that get(docName) selects
+    // and clears the echo texture words of its public variables.
+    static void releaseEchoTargets(const char* docName);
 
     // head
     i32 head0 = 0;

@@ -9,6 +9,8 @@
 #include "disp/globals.h"
 #include "disp/module.h"
 #include "disp/plot.h"
+#include "disp/env.h"
+#include "disp/output.h"
 #include "norx_core.h"
 
 namespace {
@@ -287,6 +289,41 @@ TEST(DispGlobal, RepeatResetsTheVisualSwitchesAndHostWordsOnly) {
     p->frame.widget = 1;
     LgPlotParam.plotClip = 0;
     LgDspPixelData[0] = 0;
+}
+
+}  // namespace
+
+namespace {
+
+struct EchoTarget : QM::OSR::RenderTexture {
+    explicit EchoTarget(int* deaths) : RenderTexture(2, 2), deaths_(deaths) {}
+    ~EchoTarget() override { ++*deaths_; }
+    int* deaths_;
+};
+
+TEST(EchoTargets, ReleaseByNameDeletesThatEnvironmentsTargetsAndWords) {
+    diEnvCreate("EchoDoc");
+    int deaths = 0;
+    QmDispPriVars* doc = QmDispPriVars::get("EchoDoc");
+    QmDispPriVars* cur = QmDispPriVars::get();
+    ASSERT_NE(doc, cur);
+    doc->rtEcho[0][0] = new EchoTarget(&deaths);
+    doc->rtEcho[1][5] = new EchoTarget(&deaths);
+    QmDispPubVars::get("EchoDoc")->osr.rtEchoTex[1][5] = 9;
+    auto* mine = new EchoTarget(&deaths);
+    cur->rtEcho[0][3] = mine;
+    QmDispPubVars::get()->osr.rtEchoTex[0][3] = 4;
+    QmDispPriVars::releaseEchoTargets("EchoDoc");
+    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(doc->rtEcho[1][5], nullptr);
+    EXPECT_EQ(QmDispPubVars::get("EchoDoc")->osr.rtEchoTex[1][5], 0u);
+    EXPECT_EQ(cur->rtEcho[0][3], mine);
+    diRTEchoDel();   // the current environment's
+    EXPECT_EQ(deaths, 3);
+    EXPECT_EQ(QmDispPubVars::get()->osr.rtEchoTex[0][3], 0u);
+    diRTEchoDel();
+    EXPECT_EQ(deaths, 3) << "twice is harmless";
+    diEnvDelete("EchoDoc");
 }
 
 }  // namespace

@@ -58,6 +58,13 @@ TEST_F(GlState, TemporaryAndXorSuspensionsNest) {
     EXPECT_TRUE(depthTest());
 }
 
+TEST_F(GlState, TheDepthMaskIsReadFromGl) {
+    diDepthMask(0);
+    EXPECT_EQ(diDepthMaskIsOn(), 0);
+    diDepthMask(1);
+    EXPECT_EQ(diDepthMaskIsOn(), 1);
+}
+
 TEST_F(GlState, TheTemporarySwitchLeavesOtherStatesAlone) {
     diZbufferSet(0);
     diTmpZbufferOn();
@@ -303,8 +310,8 @@ protected:
     void TearDown() override { wglMakeCurrent(nullptr, nullptr); }
 };
 
-TEST_F(Selection, NamesComeBackNearestFirst) {
-    std::vector<GLuint> sel(64);
+// Selection mode into sel, with the projection pushed as the host does.
+void enterSelect(std::vector<GLuint>& sel) {
     glSelectBuffer(static_cast<GLsizei>(sel.size()), sel.data());
     glRenderMode(GL_SELECT);
     glMatrixMode(GL_PROJECTION);
@@ -313,6 +320,11 @@ TEST_F(Selection, NamesComeBackNearestFirst) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glInitNames();
+}
+
+TEST_F(Selection, NamesComeBackNearestFirst) {
+    std::vector<GLuint> sel(64);
+    enterSelect(sel);
     diPushPickID(0);
     const float z[3] = {0.5f, -0.5f, 0.0f};
     for (u32 i = 0; i < 3; ++i) {
@@ -335,14 +347,7 @@ TEST_F(Selection, NamesComeBackNearestFirst) {
 
 TEST_F(Selection, AnOverflowGivesTheRecordsThatFitted) {
     std::vector<GLuint> sel(9);   // two records of one name, and part of a third
-    glSelectBuffer(static_cast<GLsizei>(sel.size()), sel.data());
-    glRenderMode(GL_SELECT);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glInitNames();
+    enterSelect(sel);
     glPushName(0);
     for (u32 i = 0; i < 4; ++i) {
         glLoadName(20 + i);

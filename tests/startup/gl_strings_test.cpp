@@ -6,6 +6,7 @@
 #include "disp/glcontext.h"
 #include "gl/context_state.h"
 #include "gl/context_strings.h"
+#include "norx_core.h"
 
 namespace {
 
@@ -85,6 +86,14 @@ TEST_F(GlStrings, FreeingReleasesTheTextsAndThePixelSaveBuffer) {
     size_t bytes = 1;
     diGLPixelSaveBuffer(0, 0, &bytes);
     EXPECT_EQ(diGLStringsFree(), 0) << "a second free does nothing";
+}
+
+TEST_F(GlStrings, AFailedAllocationReportsOne) {
+    LuMemFailAfter(1);
+    EXPECT_EQ(diGLStringsStore(0, DglStringsIn{"V", "R", "4.5", "GL_A", nullptr}), 1);
+    LuMemFailAfter(-1);
+    EXPECT_STREQ(LgGLVendor, "V") << "texts already allocated stay";
+    diGLStringsFree();
 }
 
 TEST(PixelSaveBuffer, GrowsToWhatIsReadIntoIt) {

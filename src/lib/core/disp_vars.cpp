@@ -213,6 +213,17 @@ void QmDispPriVars::appInit() {
 
 void QmDispPriVars::docExit() { deleteTargets(); }
 
+void QmDispPriVars::releaseEchoTargets(const char* docName) {
+    QmDispPriVars* pri = get(docName);
+    QmDispPubVars* pub = QmDispPubVars::get(docName);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 6; ++i) {
+            delete pri->rtEcho[r][i];
+            pri->rtEcho[r][i] = nullptr;
+            pub->osr.rtEchoTex[r][i] = 0;
+        }
+}
+
 void QmDispPriVars::deleteTargets() {
     for (auto& row : rtEcho)
         for (auto& p : row) {

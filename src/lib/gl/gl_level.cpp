@@ -80,6 +80,20 @@ int capabilityRow(i32 level) {
     return 15;
 }
 
+// Flags and tables of a row; level 21's instancing and geometry shaders and level 32's
+// frame buffers are asked of the driver.
+struct CapRow {
+    i32 vbo;
+    u8 inst, fbo, geom;
+    i32 samples;
+    const DspSetupTable* setup;
+    DspUtilTable util;
+};
+const CapRow kRow15 = {0, 0, 0, 0, 0, &kSetupNull, {diLighting_GL_15, ddSetAt_Face}};
+const CapRow kRow20 = {0, 0, 0, 0, 2, &kSetupNull, {diLighting_NULL, diShdrSetAt_Face}};
+const CapRow kRow21 = {1, 0, 0, 0, 2, &kSetupGL30, {diLighting_NULL, diShdrSetAt_Face}};
+const CapRow kRow32 = {1, 1, 0, 1, 4, &kSetupGL30, {diLighting_NULL, diShdrSetAt_Face}};
+
 void setPixelLighting(int row) {
     auto& b = reinterpret_cast<int8_t&>(LgVisualEnv.sw[kVisPixelLighting]);
     if (row == 15) b = 0;
@@ -103,43 +117,19 @@ void diDispCardGLLevelInit() {
     }
 
     const int row = capabilityRow(level);
-    switch (row) {
-    case 15:
-        LgVBODisp = 0;
-        LgInstArraysEnable = 0;
-        LgFrameBufferEnable = 0;
-        LgGeomShdrEnable = 0;
-        LgAntiAliasSamples = 0;
-        LgDspSetup = kSetupNull;
-        LgDspUtil = {diLighting_GL_15, ddSetAt_Face};
-        break;
-    case 20:
-        LgVBODisp = 0;
-        LgInstArraysEnable = 0;
-        LgFrameBufferEnable = 0;
-        LgGeomShdrEnable = 0;
-        LgAntiAliasSamples = 2;
-        LgDspSetup = kSetupNull;
-        LgDspUtil = {diLighting_NULL, diShdrSetAt_Face};
-        break;
-    case 21:
-        LgVBODisp = 1;
+    const CapRow& r = row == 15 ? kRow15 : row == 20 ? kRow20 : row == 21 ? kRow21 : kRow32;
+    LgVBODisp = r.vbo;
+    LgInstArraysEnable = r.inst;
+    LgFrameBufferEnable = r.fbo;
+    LgGeomShdrEnable = r.geom;
+    LgAntiAliasSamples = r.samples;
+    LgDspSetup = *r.setup;
+    LgDspUtil = r.util;
+    if (row == 21) {
         LgInstArraysEnable = diGLHasExtension("GL_ARB_instanced_arrays") ? 1 : 0;
-        LgFrameBufferEnable = 0;
         LgGeomShdrEnable = diGLHasExtension("GL_EXT_geometry_shader4") ? 1 : 0;
-        LgAntiAliasSamples = 2;
-        LgDspSetup = kSetupGL30;
-        LgDspUtil = {diLighting_NULL, diShdrSetAt_Face};
-        break;
-    default:
-        LgVBODisp = 1;
-        LgInstArraysEnable = 1;
+    } else if (row == 32) {
         LgFrameBufferEnable = diFBOAvail() ? 1 : 0;
-        LgGeomShdrEnable = 1;
-        LgAntiAliasSamples = 4;
-        LgDspSetup = kSetupGL30;
-        LgDspUtil = {diLighting_NULL, diShdrSetAt_Face};
-        break;
     }
     setPixelLighting(row);
     if (row >= 21) diMultiDrawArrays = diGLVendorIs("ati") ? diMultiDrawArrays_ATI : diMultiDrawArrays_GL;

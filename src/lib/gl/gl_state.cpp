@@ -10,24 +10,20 @@
 namespace {
 u8& zstate() { return gGLDev.zbuffer; }
 
-// XOR drawing and pixel operations suspend an active z-buffer and give it back.
-void suspendForPixels() {
-    if (zstate() == kZbufOn) {
-        QmGLDepthTest(0);
-        zstate() = kZbufPixelOff;
-    } else if (zstate() == kZbufTmpOff) {
-        zstate() = kZbufBoth;
+// A change of the z-buffer state: `from` becomes `to` with the depth test set to `depth`;
+// the state with the other suspension (`fromBoth`) becomes `toBoth` without a GL change.
+void move(u8 from, u8 to, int depth, u8 fromBoth, u8 toBoth) {
+    if (zstate() == from) {
+        QmGLDepthTest(depth);
+        zstate() = to;
+    } else if (zstate() == fromBoth) {
+        zstate() = toBoth;
     }
 }
 
-void resumeFromPixels() {
-    if (zstate() == kZbufPixelOff) {
-        QmGLDepthTest(1);
-        zstate() = kZbufOn;
-    } else if (zstate() == kZbufBoth) {
-        zstate() = kZbufTmpOff;
-    }
-}
+// XOR drawing and pixel operations suspend an active z-buffer and give it back.
+void suspendForPixels() { move(kZbufOn, kZbufPixelOff, 0, kZbufTmpOff, kZbufBoth); }
+void resumeFromPixels() { move(kZbufPixelOff, kZbufOn, 1, kZbufBoth, kZbufTmpOff); }
 
 u8& xorActive() { return QmDispPriVars::get()->gl.xorActive; }
 
@@ -57,23 +53,9 @@ i32 diZbufferClr() {
     return 0;
 }
 
-void diTmpZbufferOn() {
-    if (zstate() == kZbufTmpOff) {
-        QmGLDepthTest(1);
-        zstate() = kZbufOn;
-    } else if (zstate() == kZbufBoth) {
-        zstate() = kZbufPixelOff;
-    }
-}
+void diTmpZbufferOn() { move(kZbufTmpOff, kZbufOn, 1, kZbufBoth, kZbufPixelOff); }
 
-void diTmpZbufferOff() {
-    if (zstate() == kZbufOn) {
-        QmGLDepthTest(0);
-        zstate() = kZbufTmpOff;
-    } else if (zstate() == kZbufPixelOff) {
-        zstate() = kZbufBoth;
-    }
-}
+void diTmpZbufferOff() { move(kZbufOn, kZbufTmpOff, 0, kZbufPixelOff, kZbufBoth); }
 
 i32 diDepthMaskIsOn() {
     GLboolean on = GL_TRUE;
