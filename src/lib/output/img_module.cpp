@@ -10,10 +10,7 @@ i32 gMsgId = 0;
 
 i32 LuImgGlobal() { return 0; }
 
-i32 LuImgInit(i32, i32) {
-    if (dspLoadModuleFiles("Img.ALERT", "Img.MSG", &gErrId, &gMsgId) != 0) return 1;
-    return LuImgGlobal() > 0 ? 1 : 0;
-}
+i32 LuImgInit(i32, i32) { return dspStartModule("Img.ALERT", "Img.MSG", &gErrId, &gMsgId, LuImgGlobal); }
 
 i32 LuImgExit() {
     LuErrDisplay(gErrId);

@@ -9,10 +9,7 @@ i32 gMsgId = 0;
 
 i32 LuPclGlobal() { return 0; }
 
-i32 LuPclInit(i32, i32) {
-    if (dspLoadModuleFiles("Pcl.ALERT", "Pcl.MSG", &gErrId, &gMsgId) != 0) return 1;
-    return LuPclGlobal() > 0 ? 1 : 0;
-}
+i32 LuPclInit(i32, i32) { return dspStartModule("Pcl.ALERT", "Pcl.MSG", &gErrId, &gMsgId, LuPclGlobal); }
 i32 LuPclExit() { return 0; }
 i32 LuPclMsgID() { return gMsgId; }
 i32 LuPclErrID() { return gErrId; }
