@@ -111,7 +111,7 @@ private:
     void initDspEnt();
     void initDspWin();
     void initSectPlanes();
-    void allocGrowBufs();
+    void allocGrowBufs(i32 cap);   // 0: the stored capacities
     void freeOwned();
     friend void diDspInitTablesFor(QmDispPubVars*);
 };
@@ -130,6 +130,9 @@ public:
     void appExit() {}
     void docInit() {}
     void docExit();
+    // Deletes the render-texture echo targets of the environment that get(docName) selects
+    // and clears the echo texture words of its public variables.
+    static void releaseEchoTargets(const char* docName);
 
     // head
     i32 head0 = 0;
@@ -143,5 +146,10 @@ public:
     LayerManager* layerMgr = nullptr;
     float glAttF = 1.0f;
     i32 glAttI = 0;
+    DspGlPriVars gl;
     QM::OSR::RTDepth* depth[2] = {nullptr, nullptr};
+
+private:
+    void deleteTargets();
+    void takeTargets(QmDispPriVars& o);
 };

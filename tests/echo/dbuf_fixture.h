@@ -2,14 +2,13 @@
 // Our surfaces alias front and back buffer, so the tests check the draw-buffer selection,
 // the swap parity and the nesting; pixels only where one buffer suffices.
 #pragma once
-#include <vector>
-
 #include "disp/QmDispVars.h"
 #include "core/disp_config.h"
 #include "disp/config.h"
 #include "gl/dbuf_internal.h"
 #include "gl_fixture.h"
-#include "pending/echo_pending.h"
+#include "disp/glcontext.h"
+#include "gl/context_state.h"
 
 namespace echotest {
 
@@ -33,8 +32,8 @@ protected:
         pv->win->height = gl_.height();
         pv->app.appDrawWorld = countFrame;
         pv->lim.frameTime = 0;
-        save_.assign(size_t(gl_.width()) * gl_.height() * 4, 0);
-        gEchoPendingGlDev = {gl_.dc(), gl_.width(), gl_.height(), 0, 1, 0, save_.data()};
+        HDC dc = gl_.dc();
+        ASSERT_EQ(diGLDevStateInit(&dc, gl_.width(), gl_.height()), 0);
         repair_ = gDispWindowRepair;
         gDispWindowRepair = 3;
         frames() = 0;
@@ -42,7 +41,7 @@ protected:
     }
     void TearDown() override {
         gDispWindowRepair = repair_;
-        gEchoPendingGlDev = {nullptr, 0, 0, 0, 1, 0, nullptr};
+        diGLStringsFree();
         QmDispPubVars::get()->appInit();
         GlTest::TearDown();
     }
@@ -51,9 +50,8 @@ protected:
         glGetIntegerv(GL_DRAW_BUFFER, &b);
         return b;
     }
-    static u8 backFlag() { return gEchoPendingGlDev.backBuf; }
-    static u8 parity() { return gEchoPendingGlDev.parity; }
-    std::vector<u8> save_;
+    static u8 backFlag() { return gGLDev.backDraw; }
+    static u8 parity() { return gGLDev.swapParity; }
     i32 repair_ = 3;
 };
 

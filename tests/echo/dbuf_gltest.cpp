@@ -107,7 +107,7 @@ TEST_F(DbufTest, SwapToggleAndForce) {
     EXPECT_EQ(parity(), 1);
     diDblBufferSwap(1);
     EXPECT_EQ(parity(), 0);
-    gEchoPendingGlDev.backBuf = 1;
+    gGLDev.backDraw = 1;
     diDblBufferSwap(0);
     EXPECT_EQ(parity(), 1);
 }
@@ -162,7 +162,7 @@ TEST_F(DbufTest, BufferModeChangesOnlyWhenDoubleBufferingIsEnteredOrLeft) {
 
 TEST_F(DbufTest, LeavingWithParityZeroSwapsOnce) {
     QmDispPubVars::get()->win->bufferMode = 3;
-    gEchoPendingGlDev.parity = 0;
+    gGLDev.swapParity = 0;
     diDblBufferModeChange(0);
     EXPECT_EQ(parity(), 1);
     EXPECT_EQ(backFlag(), 0);
@@ -188,19 +188,33 @@ TEST_F(DbufTest, AutoCopyKeepsThePicture) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-// A window larger than the save buffer is redrawn rather than read past the buffer's end.
-TEST_F(DbufTest, WindowLargerThanSaveBufferIsRedrawn) {
+// A window that has grown since start-up keeps its picture through a larger save buffer;
+// when that memory cannot be had, the picture is redrawn instead.
+TEST_F(DbufTest, GrownWindowKeepsOrRedrawsThePicture) {
     QmDispPubVars* pv = QmDispPubVars::get();
     pv->win->bufferMode = 2;
     pv->lim.frameTime = 5000;
+    makeCurrent(128, 96);
+    gGLDev.dc = gl_.dc();
     pv->win->width = 128;
-    pv->win->height = 128;
-    save_.push_back(0xAB);   // guard byte past the 64 x 64 pixels
-    gEchoPendingGlDev.saveBuf = save_.data();
+    pv->win->height = 96;
+    glClearColor(0.2f, 0.4f, 0.6f, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     diDblBufferSwitch(1, 1, 0, 0, 0, 0);
     diDblBufferSwitch(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(frames(), 0);
+    EXPECT_TRUE(disptest::near(pixel(127, 95), disptest::rgba(51, 102, 153), 1)) << pixel(127, 95);
+    pv->win->width = 2000;
+    pv->win->height = 2000;
+    LuMemFailAfter(0);
+    diDblBufferSwitch(1, 1, 0, 0, 0, 0);
+    LuMemFailAfter(-1);
+    EXPECT_EQ(frames(), 1);
+    pv->lim.frameTime = 5000;
+    LuMemFailAfter(0);
+    diDblBufferSwitch(0, 0, 0, 0, 0, 0);
+    LuMemFailAfter(-1);
     EXPECT_EQ(frames(), 2);
-    EXPECT_EQ(save_.back(), 0xAB);
 }
 
 TEST_F(DbufTest, RepaintSkipsMeasuringDevices) {
@@ -222,7 +236,7 @@ int levelDuringFrame = -1, hintDuringFrame = -1, flagDuringFrame = -1;
 i32 watchFrame(i32) {
     levelDuringFrame = diDblBufferNestLevel();
     hintDuringFrame = diDblBufferNestHint(1);
-    flagDuringFrame = gEchoPendingGlDev.backBuf;
+    flagDuringFrame = gGLDev.backDraw;
     return 0;
 }
 
@@ -259,10 +273,10 @@ TEST_F(DbufTest, FrameBufferEchoStatus) {
     const i32 avail = diFBOAvail();
     EXPECT_EQ(diFBOEchoStatus(), avail);
     EXPECT_EQ(pv->osr.fboEcho[1], avail ? 0 : 5);
-    EXPECT_EQ(diAltBufferEnabled(), avail ? avail : gEchoPendingGlDev.bufRegion);
+    EXPECT_EQ(diAltBufferEnabled(), avail ? avail : gGLDev.bufRegion);
     LgFrameBufferEnable = 0;
     EXPECT_EQ(diFBOEchoStatus(), 0);
-    gEchoPendingGlDev.bufRegion = 1;
+    gGLDev.bufRegion = 1;
     EXPECT_EQ(diAltBufferEnabled(), 1);
     LgFrameBufferEnable = saveEnable;
     LgGLVendor = saveVendor;

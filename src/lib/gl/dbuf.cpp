@@ -3,8 +3,6 @@
 // a swap: temporary graphics drawn into the front buffer are erased by swapping again.
 #include <epoxy/gl.h>
 
-#include <cctype>
-
 #include "core/disp_err.h"
 #include "core/view_camera_bkgd.h"
 #include "disp/QmDispVars.h"
@@ -48,27 +46,31 @@ void clearWindow() {
     diGLDevClearScreen(b.kind, b.color, b.data, 0);
 }
 
-// The saved picture is only usable when the save buffer can hold the whole window.
-bool canSave() {
+// The save buffer sized for the whole window; null (and the picture is redrawn instead)
+// when it cannot be had, so that a resized window is never read past the buffer's end.
+u8* saveBuffer() {
     const DwinRec* w = win();
-    return dbufdev::saveBuffer() && w->width > 0 && w->height > 0 &&
-           long(w->width) * w->height <= dbufdev::savePixels();
+    if (w->width < 1 || w->height < 1) return nullptr;
+    return diGLPixelSaveBuffer(w->width, w->height);
 }
 
-void savePicture() {
+void savePicture(u8* buf) {
     diPixelOpBegin(1);
     ddSetPixelMapping(0, 0);
-    glReadPixels(0, 0, win()->width, win()->height, GL_RGBA, GL_UNSIGNED_BYTE, dbufdev::saveBuffer());
+    glReadPixels(0, 0, win()->width, win()->height, GL_RGBA, GL_UNSIGNED_BYTE, buf);
     diPixelOpEnd();
 }
 
-void putPicture() {
+void putPicture(const u8* buf) {
     diPixelOpBegin(1);
     ddSetPixelMapping(0, 0);
     glRasterPos2i(0, 0);
-    glDrawPixels(win()->width, win()->height, GL_RGBA, GL_UNSIGNED_BYTE, dbufdev::saveBuffer());
+    glDrawPixels(win()->width, win()->height, GL_RGBA, GL_UNSIGNED_BYTE, buf);
     diPixelOpEnd();
 }
+
+bool noFrameTime() { return frameTime() <= dbufdev::copyLow(); }
+bool usableFrameTime() { return frameTime() > dbufdev::copyHigh(); }
 
 bool nestGrow(i32 level) {
     if (level < gNestCap) return true;
@@ -79,14 +81,6 @@ bool nestGrow(i32 level) {
     for (i32 i = gNestCap; i < cap; ++i) p[i] = -1;
     gNestHints = p;
     gNestCap = cap;
-    return true;
-}
-
-bool startsWithIntel(const char* s) {
-    static const char kIntel[] = "intel";
-    if (!s) return false;
-    for (int i = 0; kIntel[i]; ++i)
-        if (std::tolower(static_cast<unsigned char>(s[i])) != kIntel[i]) return false;
     return true;
 }
 
@@ -213,7 +207,7 @@ i32 diWinRedraw(const float* rect) {
 
 i32 diDblBufferRestore(const float* rect) {
     if (!dbufdev::backFlag()) return 0;
-    if (frameTime() <= 0) return diWinRedraw(nullptr);
+    if (noFrameTime()) return diWinRedraw(nullptr);
     diPixelOpBegin(1);
     GLint vp[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, vp);
@@ -244,13 +238,14 @@ i32 diDblBufferModeChange(i32 on) {
     const bool back = dbufdev::backFlag() != 0;
     const bool dbl = dbufdev::windowRepair() == kRepairDblBuffer;
     bool redraw = false;
+    u8* buf = nullptr;
     if (on) {
-        if (frameTime() > 1 && canSave()) {
-            savePicture();
+        if (usableFrameTime() && (buf = saveBuffer())) {
+            savePicture(buf);
             clearWindow();
             glFlush();
             glDrawBuffer(back ? GL_FRONT_AND_BACK : GL_FRONT);
-            putPicture();
+            putPicture(buf);
             if (back) glDrawBuffer(GL_BACK);
             if (dbl) glDrawBuffer(GL_FRONT_AND_BACK);
         } else {
@@ -260,7 +255,7 @@ i32 diDblBufferModeChange(i32 on) {
             redraw = true;
         }
     } else {
-        if (win()->bufferMode == 2 && frameTime() > 1 && canSave()) savePicture();
+        if (win()->bufferMode == 2 && usableFrameTime() && (buf = saveBuffer())) savePicture(buf);
         else redraw = true;
         glDrawBuffer(GL_FRONT_AND_BACK);
         clearWindow();
@@ -273,7 +268,7 @@ i32 diDblBufferModeChange(i32 on) {
             diDblBufferSwap(0);
             flag = was;
         }
-        if (!redraw) putPicture();
+        if (!redraw) putPicture(buf);
     }
     glMatrixMode(GL_MODELVIEW);
     diZbufferSet(dbufdev::zbufferState() & 1);
@@ -286,7 +281,7 @@ i32 diDblBufferModeChange(i32 on) {
 i32 diFBOEchoStatus() {
     if (!LgFrameBufferEnable || LgAntiAliasLevel == 2 || QmDispPubVars::get()->dyn.isEnabled()) return 0;
     if (gFboEcho < 0) {
-        if (startsWithIntel(LgGLVendor)) {
+        if (diGLVendorIs("intel")) {
             gFboEcho = 0;
         } else {
             gFboEcho = diFBOAvail() ? 1 : 0;

@@ -23,7 +23,6 @@
 
 #define WEAK __attribute__((weak))
 
-WEAK i32 LgVBOID_Arrow_Standard = 0;
 WEAK DpMark LgDpMark[kPmarkCount] = {};
 
 
@@ -38,7 +37,6 @@ WEAK DpMark LgDpMark[kPmarkCount] = {};
 
 
 
-WEAK i32 diFlush() { return 0; }
 
 WEAK float diArrowHeadFraction() { return 0.33333334f; }
 

@@ -20,16 +20,11 @@
 #define WEAK __attribute__((weak))
 
 // Globals.
-WEAK DspSetupTable LgDspSetup = {};
-WEAK DspUtilTable LgDspUtil = {};
-WEAK DvisualDbgEnv LgVisualDbgEnv = {{0, 0, 0, 0}, 1, {0, 0, 0, 1, 1, 0, 0, 0}, 0};
 WEAK i32 LgPrintActive = 0;
 
 
 // The view pipeline: the device takes over the object matrix.
 
-WEAK void diEnterDraw() {}
-WEAK void diLeaveDraw() {}
 WEAK void diShdrOff() {}
 WEAK i32 diRenderNode(i32) { return 0; }
 WEAK i32 diDrawSysText(const _Dpt3f*, i32, const char*) { return 0; }

@@ -28,10 +28,8 @@
 #define WEAK __attribute__((weak))
 
 // ---- globals ----------------------------------------------------------------------------------
-WEAK i32 LgDisplayLevelConfig = 0;
 WEAK i32 LgPrintActive = 0;
 WEAK u8 LgDspAnimateView = 0;
-WEAK DvisualEnv LgVisualEnv = {{1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 0, 1, 1, 2, 1, 1, 1, 1, 0, 0}, 1};
 WEAK GlFaceScratch gGlFaceScratch = {nullptr, nullptr, 0, nullptr, 0};
 
 // ---- sheets -----------------------------------------------------------------------------------
@@ -47,64 +45,7 @@ WEAK i32 diLoadSheetSize(const char* fileName) {
 }
 
 // ---- colours and GL context ---------------------------------------------------------------------
-WEAK i32 diColorInit(const DcolorEnv* table) {
-    if (table) LgColorEnv = *table;
-    return 0;
-}
 
-WEAK i32 diLocalDisplayCheck() {
-    static int answer = -1;
-    if (answer < 0) {
-        answer = 1;
-        DISPLAY_DEVICEA dd;
-        for (DWORD i = 0;; ++i) {
-            std::memset(&dd, 0, sizeof dd);
-            dd.size = sizeof dd;
-            if (!EnumDisplayDevicesA(nullptr, i, &dd, 0)) break;
-            if (!(dd.stateFlags & DISPLAY_DEVICE_REMOTE)) {
-                answer = 0;
-                break;
-            }
-        }
-    }
-    return answer;
-}
 
-namespace {
-DviewRec gSavedView;
-DspProjVars gSavedProj;
-}  // namespace
 
-WEAK i32 glFontPushProjection(i32 world, double depth) {
-    QmDispPubVars* pv = QmDispPubVars::get();
-    DviewRec* v = pv->curVu;
-    if (!v) return 1;
-    gSavedView = *v;
-    gSavedProj = pv->proj;
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(-v->width / 2.0, v->width / 2.0, -v->height / 2.0, v->height / 2.0, 1.0, -1.0);
-    double d = depth;
-    if (world)
-        d = (2.0 * (v->eye - depth) - (v->front + v->back + 2.0 * v->eye)) / (static_cast<double>(v->front) - v->back);
-    if (d < -1.0) d = -0.99999;
-    if (d > 1.0) d = 0.99999;
-    glTranslated(0, 0, d);
-    v->sx = v->sy = 1.0f;
-    return 0;
-}
 
-WEAK i32 glFontPopProjection() {
-    QmDispPubVars* pv = QmDispPubVars::get();
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    if (pv->curVu) *pv->curVu = gSavedView;
-    pv->proj = gSavedProj;
-    return 0;
-}
