@@ -34,3 +34,8 @@
 #include "disp/lstyle.h"
 #include "disp/texture.h"
 #include "disp/colorpick.h"
+#include "disp/dbuf.h"
+#include "disp/zoom.h"
+#include "disp/camera.h"
+#include "disp/stdviews.h"
+#include "disp/layouts.h"
