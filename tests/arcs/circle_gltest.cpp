@@ -127,28 +127,26 @@ TEST_F(Circles, TrianglesNamingMissingPointsAreLeftOut) {
     EXPECT_EQ(LuMemBlockCount(), blocks);
 }
 
-TEST_F(Circles, SevenAndAHalfDegreeStepDrawsWholeDegreeTablePoints) {
-    printStep(7.5f);
-    const auto v = feedbackVertices([] { diGLCircle3(0, &LgIdentMat, 40.0); });
-    ASSERT_EQ(v.size(), 53u);
-    for (size_t i = 0; i + 1 < v.size(); ++i) {
-        const double a = 7.0 * i * kDeg;
-        EXPECT_NEAR(v[i][0], winX(40 * std::cos(a), 1), 1e-3) << "vertex " << i;
-        EXPECT_NEAR(v[i][1], winY(40 * std::sin(a), 1), 1e-3) << "vertex " << i;
+TEST_F(Circles, VerticesForTheStep) {
+    struct Case {
+        float step;
+        double apart;   // degrees between vertices
+        size_t count;
+    };
+    for (const Case c : {
+             Case{7.5f, 7.0, 53},      // whole-degree table points 0, 7 ... 357, then (1, 0)
+             Case{0.75f, 0.75, 481},   // (1, 0), 479 rotations, (1, 0)
+         }) {
+        printStep(c.step);
+        const auto v = feedbackVertices([] { diGLCircle3(0, &LgIdentMat, 40.0); });
+        ASSERT_EQ(v.size(), c.count) << "step " << c.step;
+        for (size_t i = 0; i + 1 < v.size(); ++i) {
+            const double a = c.apart * i * kDeg;
+            EXPECT_NEAR(v[i][0], winX(40 * std::cos(a), 1), 1e-3) << "step " << c.step << " vertex " << i;
+            EXPECT_NEAR(v[i][1], winY(40 * std::sin(a), 1), 1e-3) << "step " << c.step << " vertex " << i;
+        }
+        EXPECT_EQ(v.back(), v.front());
     }
-    EXPECT_EQ(v.back(), v.front());
-}
-
-TEST_F(Circles, StepBelowOneDegreeRotatesRoundAndCloses) {
-    printStep(0.75f);
-    const auto v = feedbackVertices([] { diGLCircle3(0, &LgIdentMat, 40.0); });
-    ASSERT_EQ(v.size(), 481u);   // (1, 0), 479 rotations, (1, 0)
-    for (size_t i = 0; i + 1 < v.size(); ++i) {
-        const double a = 0.75 * i * kDeg;
-        EXPECT_NEAR(v[i][0], winX(40 * std::cos(a), 1), 1e-3) << "vertex " << i;
-        EXPECT_NEAR(v[i][1], winY(40 * std::sin(a), 1), 1e-3) << "vertex " << i;
-    }
-    EXPECT_EQ(v.back(), v.front());
 }
 
 TEST_F(Circles, FineStepCircleWhollyOutsideTheViewIsSkipped) {

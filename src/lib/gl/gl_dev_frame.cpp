@@ -69,12 +69,16 @@ constexpr double kMaxLines = 2147483647.0;
 
 bool bounded(const Walk& w) { return (w.limit - w.from) / w.step < kMaxLines; }
 
-void dots(const Walk& wx, const Walk& wy, int major, bool majorOnly, bool skipMajor) {
+// Which intersections of a subdivided grid: every d-th row and column, the others, or all.
+enum class Dots { major, minor, all };
+
+void dots(const Walk& wx, const Walk& wy, int d, Dots which) {
+    const double stride = which == Dots::major ? d : 1;
     glBegin(GL_POINTS);
-    for (double j = 0; wy.has(j); j += majorOnly ? major : 1) {
-        const bool majorRow = std::fmod(j, major) == 0.0;
-        for (double i = 0; wx.has(i); i += majorOnly ? major : 1) {
-            if (skipMajor && majorRow && std::fmod(i, major) == 0.0) continue;
+    for (double j = 0; wy.has(j); j += stride) {
+        const bool majorRow = std::fmod(j, d) == 0.0;
+        for (double i = 0; wx.has(i); i += stride) {
+            if (which == Dots::minor && majorRow && std::fmod(i, d) == 0.0) continue;
             glVertex2d(wx.at(i), wy.at(j));
         }
     }
@@ -103,9 +107,9 @@ void drawGrid(const DframeRec& f, const Steps& s, const Extents& e) {
         const Walk wx{e.xmin, s.x, limX}, wy{e.ymin, s.y, limY};
         if (!bounded(wx) || !bounded(wy)) return;
         glPointSize(2.0f);
-        dots(wx, wy, s.d, true, false);
+        dots(wx, wy, s.d, Dots::major);
         glPointSize(1.0f);
-        dots(wx, wy, s.d, false, true);
+        dots(wx, wy, s.d, Dots::minor);
     } else {
         const Walk wx{e.xmin + f.offsetX, s.x, limX}, wy{e.ymin + f.offsetY, s.y, limY};
         if (!bounded(wx) || !bounded(wy)) return;
@@ -113,7 +117,7 @@ void drawGrid(const DframeRec& f, const Steps& s, const Extents& e) {
             gridLines(e, wx, wy);
         } else {
             glPointSize(1.0f);
-            dots(wx, wy, 1, false, false);
+            dots(wx, wy, 1, Dots::all);
         }
     }
     glPointSize(QmDispPriVars::get()->glAttF);
