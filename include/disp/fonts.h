@@ -27,3 +27,5 @@ DISP_EXTERN_C DISP_API void glDrawFree();
 // length 0 and no data when it cannot be had. kind is always 0.
 DISP_API void diSysFontData(const char* font, i32* kind, i32* length, u8** data);
 DISP_API bool diOSVersionAtLeast(uint16_t major, uint16_t minor, uint16_t spMajor);
+
+DISP_API extern i32 LgDefaultFontSize;
