@@ -1,0 +1,54 @@
+// Least behaviour of functions other areas build, so that this area links and runs on its
+// own. Every definition is weak: the owner's definition replaces it.
+#include <cmath>
+
+#include "disp/QmDispVars.h"
+#include "disp/callbacks.h"
+#include "disp/geom.h"
+#include "disp/matrix.h"
+#include "disp/pick.h"
+
+#define PENDING __attribute__((weak))
+
+// ---- views
+PENDING void diXformPt3(const _Dmatrix3* m, float* p) {
+    const double x = p[0], y = p[1], z = p[2];
+    for (int r = 0; r < 3; ++r)
+        p[r] = static_cast<float>(m->m[r][0] * x + m->m[r][1] * y + m->m[r][2] * z + m->m[r][3]);
+}
+
+PENDING i32 diV3Normalize(double* v) {
+    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (l < 1e-12) return 1;
+    v[0] /= l;
+    v[1] /= l;
+    v[2] /= l;
+    return 0;
+}
+
+// ---- picking
+PENDING i32 diBoxCheck(const float*, const float*) { return 0; }
+
+PENDING double diPntDist2Pnt(i32 dim, const double* a, const double* b) {
+    double s = 0;
+    for (i32 i = 0; i < dim; ++i) s += (a[i] - b[i]) * (a[i] - b[i]);
+    return std::sqrt(s);
+}
+
+// ---- callback tables
+namespace {
+i32 pendOption(i32) { return 0; }
+i32 pendTriangulate(const double*, i32, i32**, i32*) { return 0; }
+_Dcolor pendColor(const void*) { return _Dcolor{0, 0, 0}; }
+i32 pendZero[18] = {};
+DfaceDspAt pendOverrideFace = {0, 0, 0, 0, 0, 1, 80, 0, 100, 0, 0, {0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+}  // namespace
+
+PENDING void* LgDspPtrs[kDspPtrsCount] = {
+    nullptr, nullptr, reinterpret_cast<void*>(pendOption), nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, reinterpret_cast<void*>(pendTriangulate), nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    nullptr, nullptr, nullptr, nullptr, nullptr, reinterpret_cast<void*>(pendColor),
+    &pendZero[0], &pendZero[1], &pendZero[2], &pendZero[3], &pendZero[4], &pendZero[5], &pendZero[6], &pendZero[7],
+    &pendZero[8], &pendZero[9], &pendZero[10], &pendZero[11], &pendZero[12], &pendZero[13], &pendZero[14],
+    &pendZero[15], &pendOverrideFace, nullptr};

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "disp/util.h"
+#include "host_table.h"
+
+namespace {
+using screentest::DispState;
+using screentest::HostTable;
+
+int gOptionCalls = 0;
+i32 transparentQuery(i32 code) {
+    ++gOptionCalls;
+    return code == 9 ? 1 : 0;
+}
+
+class TransCheck : public DispState {
+protected:
+    void pass(i32 kind, i32 code) {
+        pub->pass.passKind = kind;
+        pub->pass.passCode = code;
+    }
+    HostTable host;
+};
+
+TEST_F(TransCheck, PickDeviceAndWirePassesDrawEverything) {
+    pass(1, 1);
+    pub->dev.devCode = 1;
+    EXPECT_EQ(diDrawTransCheck(50), 0);
+    pub->dev.devCode = 0;
+    pass(2, 15);
+    EXPECT_EQ(diDrawTransCheck(50), 0);
+    EXPECT_EQ(pub->trans.pending, 0);
+}
+
+TEST_F(TransCheck, OpaquePassDefersTransparentEntities) {
+    pass(1, 1);
+    EXPECT_EQ(diDrawTransCheck(0), 0);
+    EXPECT_EQ(diDrawTransCheck(50), 1);
+    EXPECT_EQ(pub->trans.pending, 1);
+    EXPECT_EQ(pub->trans.pendingFacets, 0);
+    pass(3, 6);
+    pub->trans.pending = 0;
+    EXPECT_EQ(diDrawTransCheck(50), 1);
+    EXPECT_EQ(pub->trans.pending, 0);
+    EXPECT_EQ(pub->trans.pendingFacets, 1);
+}
+
+TEST_F(TransCheck, HostTransparencyDisplayDrawsTransparentInOpaquePass) {
+    pass(1, 1);
+    host.word(31) = 1;
+    EXPECT_EQ(diDrawTransCheck(50), 0);
+    host.word(37) = 1;  // but every entity transparent wins
+    EXPECT_EQ(diDrawTransCheck(0), 1);
+}
+
+TEST_F(TransCheck, TransparentPassDrawsOnlyTransparent) {
+    pass(1, 2);
+    EXPECT_EQ(diDrawTransCheck(0), 1);
+    EXPECT_EQ(diDrawTransCheck(50), 0);
+    host.word(36) = 1;
+    EXPECT_EQ(diDrawTransCheck(50), 1);
+}
+
+TEST_F(TransCheck, PassesThatDrawAll) {
+    for (i32 code : {3, 4, 7, 9, 13, 14}) {
+        pass(1, code);
+        EXPECT_EQ(diDrawTransCheck(0), 0) << code;
+        EXPECT_EQ(diDrawTransCheck(80), 0) << code;
+    }
+    EXPECT_EQ(pub->trans.pending, 0);
+}
+
+TEST_F(TransCheck, HostQueryMakesEntitiesTransparent) {
+    host.option(transparentQuery);
+    pass(1, 1);
+    EXPECT_EQ(diDrawTransCheck(0), 1);
+    // In the transparent pass the query is asked only for an opaque entity.
+    pass(1, 2);
+    gOptionCalls = 0;
+    EXPECT_EQ(diDrawTransCheck(0), 0);
+    EXPECT_EQ(gOptionCalls, 1);
+    EXPECT_EQ(diDrawTransCheck(30), 0);
+    EXPECT_EQ(gOptionCalls, 1);
+}
+
+TEST_F(TransCheck, HostFaceOverrideStandsForEveryFace) {
+    DfaceDspAt face{};
+    face.transparency = 80;
+    host.overrideFace(&face);
+    host.word(34) = 1;
+    pass(1, 1);
+    EXPECT_EQ(diDrawTransCheck(0), 1);
+    // The override transparency is stored while the override flag is set.
+    pub->trans.overrideOn = 1;
+    face.transparency = 0;
+    EXPECT_EQ(diDrawTransCheck(60), 0);
+    EXPECT_EQ(pub->trans.overrideTrans, 0);
+    // Fast echo keeps the entity's own transparency.
+    pub->trans.overrideOn = 0;
+    pub->trans.fastEcho = 1;
+    EXPECT_EQ(diDrawTransCheck(60), 1);
+}
+
+TEST(HiliteColorFace, CopiesAndBrightens) {
+    DfaceDspAt src{};
+    src.flags = 3;
+    src.shininess = 12;
+    src.transparency = 40;
+    src.diffuse = 20;
+    src.specular = 90;
+    src.emission = 5;
+    src.front = {10, 20, 30};
+    src.back = {1, 2, 3};
+    src.specColor = {200, 200, 200};
+    DfaceDspAt dst{};
+    EXPECT_EQ(diHiliteColorFace(&dst, &src), &dst);
+    EXPECT_EQ(dst.flags, 3);
+    EXPECT_EQ(dst.shininess, 12);
+    EXPECT_EQ(dst.transparency, 40);
+    EXPECT_EQ(dst.diffuse, 70);
+    EXPECT_EQ(dst.specular, 0);
+    EXPECT_EQ(dst.emission, 100);
+    EXPECT_EQ(dst.back.b, 3);
+    EXPECT_EQ(dst.specColor.r, 10);
+    EXPECT_EQ(dst.specColor.g, 20);
+    EXPECT_EQ(dst.specColor.b, 30);
+}
+
+}  // namespace
