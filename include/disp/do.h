@@ -1,0 +1,31 @@
+// The direct entity functions: the set the screen draws with. They apply the entity's
+// attributes and hand object-space geometry to the device's object-space and 3D slots.
+#pragma once
+#include "disp/api.h"
+#include "disp/records.h"
+
+DISP_API i32 doPoint(DpointRec* rec);
+DISP_API i32 doLine2(i32 id, const Dline2Rec* rec);
+DISP_API i32 doPline2(const Dpline2Rec* rec);
+DISP_API i32 doPline3(i32 id, const Dpline3Rec* rec);
+DISP_API i32 doHierPline3(const DhierPline3Rec* rec);
+DISP_API i32 doTriEdge3(i32 id, const DtriEdgeRec* rec);
+DISP_API i32 doArc2(i32 id, const Darc2Rec* rec);
+DISP_API i32 doArc3(i32 id, const Darc3Rec* rec);
+DISP_API i32 doCircle2(i32 id, const Dcircle2Rec* rec);
+DISP_API i32 doCircle3(i32 id, const Dcircle3Rec* rec);
+DISP_API i32 doTriag2(const Dtriag2Rec* rec);
+DISP_API i32 doPoly2(const Dpoly2Rec* rec);
+DISP_API i32 doMarker3(const DmarkerRec* rec);
+DISP_API i32 doFacetSet3(const DfacetSetRec* rec);
+DISP_API i32 doTriSet3(i32 parent, i32 id, const DtriSet* rec);
+DISP_API i32 doTriStrip3(i32 parent, i32 id, const DtriStrip* rec);
+DISP_API i32 doTriStrip3UI(i32 parent, i32 id, const DtriStrip* rec);
+
+// Screen-space textured quad.
+DISP_API i32 doTextureQuad2(const DtexQuadRec* rec);
+
+// Arrow length in object units, marker size, and the arrowhead's share of an arrow.
+DISP_API double diArrowSize();
+DISP_API double diMarkerSize();
+DISP_API float diArrowHeadFraction();
