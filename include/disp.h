@@ -10,3 +10,6 @@
 #include "disp/views.h"
 #include "disp/devices.h"
 #include "disp/callbacks.h"
+#include "disp/matrix.h"
+#include "disp/coords.h"
+#include "disp/matstack.h"

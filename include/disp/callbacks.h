@@ -5,7 +5,6 @@
 
 DISP_API void diAppFuncDefaults(DspAppBlock* block);
 
-// The global callback table: entries 0 to 29 are host callbacks, 30 to 47 pointers to
-// display option variables the host may redirect to its own.
+// Host callbacks shared by all documents (0 to 29) and pointers to display options (30 to 47).
 constexpr int kDspPtrsCount = 48;
 DISP_API extern void* LgDspPtrs[kDspPtrsCount];

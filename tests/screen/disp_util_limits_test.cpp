@@ -46,7 +46,7 @@ TEST_F(Culling, StraddlingSphereFallsBackToTheBox) {
 }
 
 TEST_F(Culling, PlanesFollowTheViewPipe) {
-    pub->proj.objToView[0][3] = -20;  // the view looks at x = 20
+    pub->proj.pipe.m[0][3] = -20;  // the view looks at x = 20
     diDispSkipOffScreenSetup();
     const float atOrigin[4] = {0, 0, 0, 1};
     const float atTwenty[4] = {20, 0, 0, 1};

@@ -5,6 +5,8 @@
 constexpr int kVuHistMax = 20;
 
 struct DspVuHist {
-    DviewRec saved[kVuHistMax];
-    i32 count;
+    DviewRec entries[kVuHistMax];  // oldest first
+    i32 position;                  // entry the view now shows while stepping; else equal to top
+    i32 top;                       // entries pushed; entry top may hold the view left at the top
+    u8 savedCurrent;               // 1 when entry top holds that view
 };

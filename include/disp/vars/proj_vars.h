@@ -3,6 +3,7 @@
 #include "disp/types.h"
 
 struct DspProjVars {
-    double objToView[3][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}};  // combined object-to-view
+    // Object coordinates to the current view's frame; only the twelve values are used.
+    _Dmatrix3 pipe = {0, {0, 0, 0}, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
     float perspFactor = 1.0f;    // last perspective factor of a projection
 };

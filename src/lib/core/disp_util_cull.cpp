@@ -19,7 +19,7 @@ void diDispSkipOffScreenSetup() {
     const QmDispPubVars* pub = QmDispPubVars::get();
     const DviewRec* v = pub->curVu;
     if (!v) return;
-    const double(*m)[4] = pub->proj.objToView;
+    const double(*m)[4] = pub->proj.pipe.m;
     const float hw = (v->width / v->sx) * 0.5f;
     const float hh = (v->height / v->sy) * 0.5f;
     const float r0[4] = {float(m[0][0]), float(m[0][1]), float(m[0][2]), float(m[0][3])};

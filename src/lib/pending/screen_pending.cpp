@@ -18,22 +18,6 @@
 
 #define PENDING __attribute__((weak))
 
-// ---- views
-PENDING void diXformPt3(const _Dmatrix3* m, float* p) {
-    const double x = p[0], y = p[1], z = p[2];
-    for (int r = 0; r < 3; ++r)
-        p[r] = static_cast<float>(m->m[r][0] * x + m->m[r][1] * y + m->m[r][2] * z + m->m[r][3]);
-}
-
-PENDING i32 diV3Normalize(double* v) {
-    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    if (l < 1e-12) return 1;
-    v[0] /= l;
-    v[1] /= l;
-    v[2] /= l;
-    return 0;
-}
-
 // ---- picking
 PENDING i32 diBoxCheck(const float*, const float*) { return 0; }
 
