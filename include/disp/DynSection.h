@@ -10,4 +10,7 @@ public:
     // An environment copy keeps its own section: assignment leaves the target as it was.
     DynSection& operator=(const DynSection&) { return *this; }
     DynSection(const DynSection&) = delete;
+
+    // Nonzero while the section clips the drawing.
+    bool isEnabled() const;
 };

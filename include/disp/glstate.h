@@ -7,3 +7,6 @@
 DISP_API i32 diZbufferSet(i32 mode);
 // Leaves XOR drawing when it is on; resume nonzero resumes the z-buffer.
 DISP_API void diXorModeExit(i32 resume);
+// Depth of the pixel mappings pushed by ddSetPixelMapping: positive while the projection maps
+// whole window pixels.
+DISP_API i32 ddPixelMappingDepth();

@@ -4,6 +4,9 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
+#include "norx_core.h"
+
+extern i32 gDispErrId;
 
 namespace screentest {
 
@@ -34,10 +37,16 @@ private:
     i32 words_[kWords];
 };
 
+// The display module's error texts, loaded once as start-up loads them.
+inline void loadDispTexts() {
+    if (!gDispErrId) LuErrLoadFile("Disp.ALERT", &gDispErrId);
+}
+
 // Each test starts from the display state of a freshly started application.
 class DispState : public ::testing::Test {
 protected:
     void SetUp() override {
+        loadDispTexts();
         pub = QmDispPubVars::get();
         pub->appInit();
         QmDispPriVars::get()->appInit();

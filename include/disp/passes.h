@@ -1,0 +1,5 @@
+// Drawing-pass presets.
+#pragma once
+#include "disp/api.h"
+
+DISP_API void diDrawSetupFacetsOpaque();
