@@ -13,3 +13,4 @@
 #include "disp/matrix.h"
 #include "disp/coords.h"
 #include "disp/matstack.h"
+#include "disp/frame.h"

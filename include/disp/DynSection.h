@@ -11,6 +11,9 @@ public:
     DynSection& operator=(const DynSection&) { return *this; }
     DynSection(const DynSection&) = delete;
 
+    int mode() const;
+    int planeCount() const;
+    bool plane2IsOn(int i) const;
     // Nonzero while the section clips the drawing.
     bool isEnabled() const;
 };

@@ -81,6 +81,12 @@ public:
     DspDbufVars dbuf;
     DspFaceVars face;
     i32 faceDispMode = 4;         // face display mode 1 to 6
+    float wireColorF[3] = {0.0f, 0.0f, 0.0f};   // current wire colour, for the shaders
+    i32 overrideColor = 0;        // host: wire colours may come from its frame colour
+    i32 overrideWidth = 0;        // host: wires at least 3 pixels wide
+    i32 imageWidth = 1280;        // output image size shown by the letterbox frame
+    i32 imageHeight = 1024;
+    i32 solidDrawing = 0;         // a solid has pushed its placement; the GL matrix stays
     i32 screenOff = 0;            // screen-drawing-off flag, set by the host
     u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
     DspSectVars sect;

@@ -22,8 +22,15 @@ DISP_API i32 doTriSet3(i32 parent, i32 id, const DtriSet* rec);
 DISP_API i32 doTriStrip3(i32 parent, i32 id, const DtriStrip* rec);
 DISP_API i32 doTriStrip3UI(i32 parent, i32 id, const DtriStrip* rec);
 
-// Screen-space textured quad.
+// Solids, arrows, 3D lines and textured quads.
+DISP_API i32 doArrow3(i32 id, const Darrow3Rec* rec);
+DISP_API i32 doCube(i32 id, const DsolidRec* rec);
+DISP_API i32 doPyramid(i32 id, const DsolidRec* rec);
+DISP_API i32 doSphere(i32 id, const DsphereRec* rec);
+DISP_API i32 doArcArrow3(i32 id, const DarcArrowRec* rec);
+DISP_API i32 doLine3(i32 id, const Dline3Rec* rec);
 DISP_API i32 doTextureQuad2(const DtexQuadRec* rec);
+DISP_API i32 doTextureQuad3(const DtexQuad3Rec* rec);
 
 // Arrow length in object units, marker size, and the arrowhead's share of an arrow.
 DISP_API double diArrowSize();

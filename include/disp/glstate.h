@@ -1,7 +1,10 @@
-// GL device state: z-buffer, XOR drawing and pixel mapping.
+// GL state presets.
 #pragma once
 #include "disp/api.h"
-#include "disp/types.h"
+
+// Bracket every frame: the GL state a frame starts from and leaves.
+DISP_API void diEnterDraw();
+DISP_API void diLeaveDraw();
 
 // 0 switches the z-buffer off; any other mode on (clearing the depth buffer unless mode is 3).
 DISP_API i32 diZbufferSet(i32 mode);

@@ -1,4 +1,4 @@
-// Shader matrix uniforms kept in step with the display state.
+// Shaders and the scene graph: what the display core and the OpenGL layer switch and set.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
@@ -6,6 +6,12 @@
 DISP_API void diShdrSetActMat();
 DISP_API void diShdrSetMat_ModelView();
 DISP_API void diShdrSetMat_ProjModelView();
+DISP_API void diShaderOff();
+DISP_API void diShdrSetColor(_Dcolor color);
+DISP_API void diShdrSetAt_Face();
+DISP_API void diShdrOff();
+// Renders the scene graph from the node with that id (0: the root).
+DISP_API i32 diRenderNode(i32 node);
 
 namespace PkDi {
 // The entity shader kinds.
@@ -19,7 +25,6 @@ enum LeShaderType : i32 {
 
 DISP_API void diShdrOn(PkDi::LeShaderType kind);
 DISP_API void diShaderOn(PkDi::LeShaderType kind);
-DISP_API void diShaderOff();
 DISP_API void diShdrSetUniform(const char* name, i32 value);
 DISP_API void diShdrSetColorCorners(const u8* topLeft, const u8* topRight, const u8* bottomLeft,
                                     const u8* bottomRight);

@@ -1,7 +1,9 @@
-// Vertex buffers.
+// Vertex buffers and the fixed-function face material.
 #pragma once
 #include "disp/api.h"
 #include "disp/records.h"
+
+DISP_API void ddSetAt_Face();
 
 DISP_API extern i32 LgVBODisp;
 DISP_API extern i32 LgVBOID_Cube_Standard;

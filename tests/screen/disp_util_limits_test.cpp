@@ -112,14 +112,14 @@ TEST_F(DispState, LimitAddGrowsTheDrawnBoxThroughTheObjectMatrix) {
 TEST_F(DispState, LimitAddKeepsCurvatureMaximaBelow100) {
     const _Dlimit3 box = {0, 0, 0, 0, 0, 0};
     diDispLimitAdd(&box, 150, -150);
-    EXPECT_EQ(pub->lim.gaussStored, -1e12);
-    EXPECT_EQ(pub->lim.meanStored, -1e12);
+    EXPECT_EQ(pub->lim.gaussMax, kLimMaxEmpty);
+    EXPECT_EQ(pub->lim.meanMax, kLimMaxEmpty);
     diDispLimitAdd(&box, -150, 0.25);
-    EXPECT_EQ(pub->lim.gaussStored, -1e12);
-    EXPECT_EQ(pub->lim.meanStored, 0.25);
+    EXPECT_EQ(pub->lim.gaussMax, kLimMaxEmpty);
+    EXPECT_EQ(pub->lim.meanMax, 0.25);
     diDispLimitAdd(&box, 0.5, 0.1);
-    EXPECT_EQ(pub->lim.gaussStored, 0.5);
-    EXPECT_EQ(pub->lim.meanStored, 0.25);
+    EXPECT_EQ(pub->lim.gaussMax, 0.5);
+    EXPECT_EQ(pub->lim.meanMax, 0.25);
 }
 
 TEST_F(DispState, FrozenLimitsDoNotGrow) {
@@ -127,7 +127,7 @@ TEST_F(DispState, FrozenLimitsDoNotGrow) {
     const _Dlimit3 box = {0, 1, 0, 1, 0, 1};
     diDispLimitAdd(&box, 0.5, 0.5);
     EXPECT_EQ(pub->lim.drawn.xmin, 1e12f);
-    EXPECT_EQ(pub->lim.gaussStored, -1e12);
+    EXPECT_EQ(pub->lim.gaussMax, kLimMaxEmpty);
 }
 
 TEST(Spheres, BoundingSphereOfABox) {

@@ -37,19 +37,19 @@ TEST_F(TransCheck, OpaquePassDefersTransparentEntities) {
     EXPECT_EQ(diDrawTransCheck(0), 0);
     EXPECT_EQ(diDrawTransCheck(50), 1);
     EXPECT_EQ(pub->trans.pending, 1);
-    EXPECT_EQ(pub->trans.pendingFacets, 0);
+    EXPECT_EQ(pub->trans.facetsPending, 0);
     pass(3, 6);
     pub->trans.pending = 0;
     EXPECT_EQ(diDrawTransCheck(50), 1);
     EXPECT_EQ(pub->trans.pending, 0);
-    EXPECT_EQ(pub->trans.pendingFacets, 1);
+    EXPECT_EQ(pub->trans.facetsPending, 1);
 }
 
 TEST_F(TransCheck, HostTransparencyDisplayDrawsTransparentInOpaquePass) {
     pass(1, 1);
-    host.word(31) = 1;
+    host.transDisplay = 1;
     EXPECT_EQ(diDrawTransCheck(50), 0);
-    host.word(37) = 1;  // but every entity transparent wins
+    host.allTransparent = 1;  // but every entity transparent wins
     EXPECT_EQ(diDrawTransCheck(0), 1);
 }
 
@@ -57,7 +57,7 @@ TEST_F(TransCheck, TransparentPassDrawsOnlyTransparent) {
     pass(1, 2);
     EXPECT_EQ(diDrawTransCheck(0), 1);
     EXPECT_EQ(diDrawTransCheck(50), 0);
-    host.word(36) = 1;
+    host.noTransPass = 1;
     EXPECT_EQ(diDrawTransCheck(50), 1);
 }
 
@@ -87,7 +87,7 @@ TEST_F(TransCheck, HostFaceOverrideStandsForEveryFace) {
     DfaceDspAt face{};
     face.transparency = 80;
     host.overrideFace(&face);
-    host.word(34) = 1;
+    host.faceOverride = 1;
     pass(1, 1);
     EXPECT_EQ(diDrawTransCheck(0), 1);
     // The override transparency is stored while the override flag is set.

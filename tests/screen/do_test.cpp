@@ -274,9 +274,9 @@ TEST_F(Direct, TriSetSpecialFaceMode) {
     m.rec.at.flags = kAtApplied;
     doTriSet3(0, 4, &m.rec);
     ASSERT_EQ(slots(), (Slots{"devSetAttrib", "devFaceMode3"}));
-    EXPECT_EQ(calls()[0].wire.red, LgColorEnv.entry[40].r);
-    EXPECT_EQ(calls()[0].wire.green, LgColorEnv.entry[40].g);
-    EXPECT_EQ(calls()[0].wire.blue, LgColorEnv.entry[40].b);
+    EXPECT_EQ(calls()[0].wire.red, LgColorEnv.colors[kClrFaceEdge].r);
+    EXPECT_EQ(calls()[0].wire.green, LgColorEnv.colors[kClrFaceEdge].g);
+    EXPECT_EQ(calls()[0].wire.blue, LgColorEnv.colors[kClrFaceEdge].b);
 }
 
 TEST_F(Direct, PerVertexColoursMakeAFaceOpaque) {
@@ -338,8 +338,8 @@ TEST_F(Direct, StripSpecialFaceMode) {
     m.rec.at.flags = kAtApplied;
     LgShEdgColor = 8;
     doTriStrip3(0, 5, &m.rec);
-    EXPECT_EQ(calls()[0].wire.blue, LgColorEnv.entry[8].b);
-    EXPECT_EQ(calls()[0].wire.red, LgColorEnv.entry[8].r);
+    EXPECT_EQ(calls()[0].wire.blue, LgColorEnv.colors[8].b);
+    EXPECT_EQ(calls()[0].wire.red, LgColorEnv.colors[8].r);
     LgShEdgColor = 0;
     LgEdgeThickness = 1;
 }

@@ -102,7 +102,7 @@ std::string writeImage(int w, int h) {
 class BackgroundImage : public Backgrounds {
 protected:
     void show(const std::string& path, i32 mode, double size = 0) {
-        std::snprintf(LgBkgdImage.name, sizeof LgBkgdImage.name, "%s", path.c_str());
+        std::snprintf(LgBkgdImage.path, sizeof LgBkgdImage.path, "%s", path.c_str());
         LgBkgdImage.on = 1;
         LgBkgdImage.mode = mode;
         LgBkgdImage.size = size;

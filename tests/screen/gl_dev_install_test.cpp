@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "disp/attrib.h"
+#include "disp/devices.h"
+#include "draw/null_entries.h"
 #include "disp/gldev.h"
 #include "disp/glscreen.h"
 #include "host_table.h"
@@ -40,6 +42,21 @@ TEST_F(DispState, ScreenInstallerFillsEverySlot) {
         (void*)t.devSpare};
     for (int i = 0; i < 41; ++i) EXPECT_EQ(got[i], want[i]) << "slot " << i + 1;
     EXPECT_EQ(t.devSpare(), 0);
+}
+
+}  // namespace
+
+namespace {
+using screentest::DispState;
+
+TEST_F(DispState, ScreenDrawingOffKeepsTheScreenEntriesButObjectText) {
+    diSetDspDev(5);
+    pub->screenOff = 1;
+    EXPECT_EQ(diSetDspDev(0), 0);
+    const DspDevTable& t = pub->dev.dev;
+    EXPECT_EQ((void*)t.devObjLine3, (void*)diGLDevObjLine3);
+    EXPECT_EQ((void*)t.devSetAttrib, (void*)diGLDevSetAttrib);
+    EXPECT_EQ((void*)t.devObjText3, (void*)diNullDevObjText3);
 }
 
 }  // namespace

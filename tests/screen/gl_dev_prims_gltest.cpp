@@ -118,7 +118,7 @@ TEST_F(ScreenPrims, PolylineWithColoursInItsPrecision) {
 // Polygons ---------------------------------------------------------------------------------
 
 // A fan triangulation of a convex polygon.
-i32 fanTriangulator(const double*, i32 n, i32** index, i32* count) {
+i32 fanTriangulator(const _Dpt3d*, i32 n, i32** index, i32* count) {
     if (LuMemAlloc(sizeof(i32) * 3 * size_t(n - 2), index)) return 1;
     for (i32 t = 0; t < n - 2; ++t) {
         (*index)[3 * t] = 0;
@@ -129,7 +129,7 @@ i32 fanTriangulator(const double*, i32 n, i32** index, i32* count) {
     return 0;
 }
 
-i32 badTriangulator(const double*, i32, i32** index, i32* count) {
+i32 badTriangulator(const _Dpt3d*, i32, i32** index, i32* count) {
     if (LuMemAlloc(sizeof(i32) * 3, index)) return 1;
     (*index)[0] = 0;
     (*index)[1] = 1;

@@ -13,28 +13,29 @@ namespace screentest {
 // Puts chosen entries of LgDspPtrs in place for one test and restores them afterwards.
 class HostTable {
 public:
-    HostTable() {
-        for (int i = 0; i < kDspPtrsCount; ++i) saved_[i] = LgDspPtrs[i];
-        for (int i = 0; i < kWords; ++i) words_[i] = 0;
-        for (int e = 30; e < 30 + kWords; ++e) LgDspPtrs[e] = &words_[e - 30];
+    HostTable() : saved_(LgDspPtrs) {
+        LgDspPtrs.dspHostMode = &transDisplay;
+        LgDspPtrs.dspOverrideFlag = &faceOverride;
+        LgDspPtrs.dspAlignFlag = &noTransPass;
+        LgDspPtrs.dspAllTransparent = &allTransparent;
     }
-    ~HostTable() {
-        for (int i = 0; i < kDspPtrsCount; ++i) LgDspPtrs[i] = saved_[i];
-    }
+    ~HostTable() { LgDspPtrs = saved_; }
     HostTable(const HostTable&) = delete;
     HostTable& operator=(const HostTable&) = delete;
 
-    // The i32 that pointer entry e (30 to 45) points to.
-    i32& word(int e) { return words_[e - 30]; }
-    void option(i32 (*f)(i32)) { LgDspPtrs[2] = reinterpret_cast<void*>(f); }
-    void triangulator(i32 (*f)(const double*, i32, i32**, i32*)) { LgDspPtrs[14] = reinterpret_cast<void*>(f); }
-    void color(_Dcolor (*f)(const void*)) { LgDspPtrs[29] = reinterpret_cast<void*>(f); }
-    void overrideFace(DfaceDspAt* f) { LgDspPtrs[46] = f; }
+    void option(i32 (*f)(i32)) { LgDspPtrs.dspOptionQuery = f; }
+    void triangulator(i32 (*f)(const _Dpt3d*, i32, i32**, i32*)) { LgDspPtrs.dspTriangulatePolygon = f; }
+    void color(_Dcolor (*f)(const void*)) { LgDspPtrs.dspFrameColor = f; }
+    void overrideFace(DfaceDspAt* f) { LgDspPtrs.dspOverrideFace = f; }
+
+    // The host's words the transparency decision reads.
+    i32 transDisplay = 0;    // transparent entities may be drawn in the opaque passes
+    i32 faceOverride = 0;    // the override face stands for every face
+    i32 noTransPass = 0;     // the transparent passes draw nothing
+    i32 allTransparent = 0;  // every entity counts as transparent
 
 private:
-    static constexpr int kWords = 16;
-    void* saved_[kDspPtrsCount];
-    i32 words_[kWords];
+    DspPtrs saved_;
 };
 
 // The display module's error texts, loaded once as start-up loads them.

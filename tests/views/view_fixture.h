@@ -54,7 +54,7 @@ inline i32 recViewLog(i32 cmd, i32 enable) {
 }
 
 // The host's view-modified notification.
-inline void setViewModified(i32 (*fn)()) { LgDspPtrs[5] = reinterpret_cast<void*>(fn); }
+inline void setViewModified(i32 (*fn)()) { LgDspPtrs.dspViewModified = fn; }
 
 class ViewTest : public ::testing::Test {
 protected:

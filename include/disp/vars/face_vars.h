@@ -2,6 +2,30 @@
 #pragma once
 #include "disp/types.h"
 
+constexpr int kLstyleCount = 16;
+constexpr int kLstyleDefLen = 18;   // with its end byte
+
 struct DspFaceVars {
+    // The face attributes in force; colours as red, green, blue in 0 to 1.
+    float res0 = 0.0f;
+    float diffuse = 0.7f;
+    float transparency = 0.0f;
+    float specular = 1.0f;
+    float emission = 0.0f;
+    float res1 = 0.0f;
+    float res2 = 1.0f;
+    float shininess = 10.0f;
+    float res3 = 0.25f;
+    float res4 = 0.0f;
+    _Dcolorf front = {0.74f, 0.90f, 0.96f};
+    _Dcolorf specColor = {1.0f, 1.0f, 1.0f};
+    _Dcolorf back = {1.0f, 0.0f, 0.0f};
     u8 curTransparent = 0;   // the face attributes in force are transparent
+
+    // Wire-attribute override: nesting depth and the record pushed first.
+    i32 orDepth = 0;
+    DwireAt orRec = {};
+
+    u8 hiType = 2;           // highlight type, kept for the host
+    char lstyleDefs[kLstyleCount][kLstyleDefLen] = {};
 };

@@ -4,4 +4,5 @@
 
 struct DspGlDevVars {
     u8 zbuffer = 0;        // 0 off, 7 on, 3/5/1 on but suspended
+    i32 imageFrame = 0;    // nonzero: frames show the output-image letterbox
 };

@@ -8,4 +8,5 @@ struct DspPassVars {
     i32 passCode = 0;      // 1 to 17, one per preset
     u8 skipEntities = 0;   // while set the device-independent set draws nothing
     i32 culling = 0;
+    i32 stencilClip = 0;   // last stencil-clip mode
 };

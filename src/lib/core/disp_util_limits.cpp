@@ -44,8 +44,8 @@ i32 diDispLimitAdd(const _Dlimit3* box, double gauss, double mean) {
         d.zmin = std::fmin(d.zmin, p[2]);
         d.zmax = std::fmax(d.zmax, p[2]);
     }
-    if (std::fabs(gauss) < 100.0 && gauss > lim.gaussStored) lim.gaussStored = gauss;
-    if (std::fabs(mean) < 100.0 && mean > lim.meanStored) lim.meanStored = mean;
+    if (std::fabs(gauss) < 100.0 && gauss > lim.gaussMax) lim.gaussMax = gauss;
+    if (std::fabs(mean) < 100.0 && mean > lim.meanMax) lim.meanMax = mean;
     return 0;
 }
 

@@ -36,6 +36,12 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     dbuf = o.dbuf;
     face = o.face;
     faceDispMode = o.faceDispMode;
+    std::memcpy(wireColorF, o.wireColorF, sizeof wireColorF);
+    overrideColor = o.overrideColor;
+    overrideWidth = o.overrideWidth;
+    imageWidth = o.imageWidth;
+    imageHeight = o.imageHeight;
+    solidDrawing = o.solidDrawing;
     screenOff = o.screenOff;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
@@ -78,6 +84,11 @@ void QmDispPubVars::appInit() {
     dbuf = DspDbufVars{};
     face = DspFaceVars{};
     faceDispMode = 4;
+    wireColorF[0] = wireColorF[1] = wireColorF[2] = 0.0f;
+    overrideColor = overrideWidth = 0;
+    imageWidth = 1280;
+    imageHeight = 1024;
+    solidDrawing = 0;
     screenOff = 0;
     edgeColorFromHost = 0;
     initSectPlanes();

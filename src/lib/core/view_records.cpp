@@ -128,8 +128,7 @@ void dspRebuildVisList(DwinRec* w, bool clearRest) {
 }
 
 void dspNotifyViewModified() {
-    auto fn = reinterpret_cast<i32 (*)()>(LgDspPtrs[5]);
-    if (fn) fn();
+    LgDspPtrs.dspViewModified();
 }
 
 void dspPortEdges(const DwinRec* w, double xmin, double ymin, double xmax, double ymax, float edges[4]) {

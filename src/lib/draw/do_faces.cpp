@@ -1,19 +1,18 @@
 // Direct face entities: the pass and visibility decisions, then shaded, wire or special
 // face drawing by the face display mode.
 #include "disp/QmDispVars.h"
+#include "disp/callbacks.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/do.h"
 #include "disp/glstate.h"
 #include "disp/pick.h"
 #include "disp/util.h"
-#include "core/disp_util_host.h"
 #include "norx_core.h"
 
 namespace {
 
 constexpr i32 kFacetBatch = 50;
-constexpr int kFaceEdgeColor = 40;
 
 DspDevTable& dev() { return QmDispPubVars::get()->dev.dev; }
 
@@ -151,7 +150,7 @@ i32 doTriSet3(i32 parent, i32 id, const DtriSet* rec) {
             DwireAt w = faceWire(rec->at);
             if (w.flags & kAtApplied) {
                 // Applied faces draw their edges in the face edge colour: set it here.
-                const _Dcolor c = LgColorEnv.entry[kFaceEdgeColor];
+                const _Dcolor c = LgColorEnv.colors[kClrFaceEdge];
                 w = DwireAt{static_cast<u8>(w.flags & ~kAtApplied), c.r, c.g, c.b, w.style, w.width};
             }
             wireAttrib(w);
@@ -183,8 +182,8 @@ i32 doTriStrip3(i32 parent, i32 id, const DtriStrip* rec) {
             if (pub->drawMode == 2) {
                 _Dcolor c = rec->at.front;
                 if (rec->at.flags & kAtApplied) {
-                    if (pub->edgeColorFromHost) c = dspHostColor(&rec);
-                    else if (LgShEdgColor < kColorEntries) c = LgColorEnv.entry[LgShEdgColor];
+                    if (pub->edgeColorFromHost) c = LgDspPtrs.dspFrameColor(&rec);
+                    else if (LgShEdgColor < kColorCount) c = LgColorEnv.colors[LgShEdgColor];
                 }
                 const DwireAt w{0, c.r, c.g, c.b, rec->at.style, LgEdgeThickness};
                 dev().devSetAttrib(&w);

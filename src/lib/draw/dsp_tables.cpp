@@ -1,6 +1,7 @@
 // Start state of the device and entity tables.
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
+#include "draw/draw_spaces.h"
 #include "draw/null_entries.h"
 
 void QmDispPubVars::initDspDev() {
@@ -51,40 +52,9 @@ void QmDispPubVars::initDspDev() {
 
 void QmDispPubVars::initDspEnt() {
     DspEntTable& t = dev.ent;
-    t.entAnno = diNullEntAnno;
-    t.entArc2 = diNullEntArc2;
-    t.entArc3 = diNullEntArc3;
-    t.entArrow3 = diNullEntArrow3;
-    t.entCube = diNullEntCube;
-    t.entPyramid = diNullEntPyramid;
-    t.entSphere = diNullEntSphere;
-    t.entArcArrow3 = diNullEntArcArrow3;
-    t.entArrowset3 = diNullEntArrowset3;
-    t.entCircle2 = diNullEntCircle2;
-    t.entCircle3 = diNullEntCircle3;
-    t.entCopious2 = diNullEntCopious2;
-    t.entCopious3 = diNullEntCopious3;
-    t.entFacetSet3 = diNullEntFacetSet3;
-    t.entFrame3 = diNullEntFrame3;
-    t.entLine2 = diNullEntLine2;
-    t.entLine3 = diNullEntLine3;
-    t.entPline2 = diNullEntPline2;
-    t.entPline3 = diNullEntPline3;
-    t.entTriEdge3 = diNullEntTriEdge3;
-    t.entPoint2 = diNullEntPoint2;
-    t.entPoint3 = diNullEntPoint3;
-    t.entPoint = diNullEntPoint;
-    t.entTriag2 = diNullEntTriag2;
-    t.entPoly2 = diNullEntPoly2;
-    t.entTriad3 = diNullEntTriad3;
-    t.entTriSet3 = diNullEntTriSet3;
-    t.entTriStrip3 = diNullEntTriStrip3;
-    t.entTriStrip3UI = diNullEntTriStrip3UI;
-    t.entHierPline3 = diNullEntHierPline3;
-    t.entTextureQuad2 = diNullEntTextureQuad2;
-    t.entTextureQuad3 = diNullEntTextureQuad3;
-    t.entBalloon = diNullEntBalloon;
+    dspFillNullSpace(t);
     t.entMeasure = diNullEntMeasure;
+    // Slots no null set covers start callable too.
     t.entMkpBln = diNullEntMkpBln;
     t.entCns2 = diNullEntCns2;
     t.entMarker3 = diNullEntMarker3;
@@ -94,6 +64,7 @@ void QmDispPubVars::initDspEnt() {
 
 i32 diInqDevSpace(i32* spaces) {
     static const i32 kDefault[7] = {1, 0, 0, 0, 0, 0, 0};
+    if (!spaces) return 0;
     for (int i = 0; i < 7; ++i) spaces[i] = kDefault[i];
     return 0;
 }

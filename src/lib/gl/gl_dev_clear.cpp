@@ -29,9 +29,9 @@ void drawBackgroundImage() {
     const DviewRec* v = pub->curVu;
     const DwinRec* win = pub->win;
     i32 iw = 0, ih = 0;
-    const bool sized = diImageSize(LgBkgdImage.name, &iw, &ih) == 0 && iw > 0 && ih > 0;
+    const bool sized = diImageSize(LgBkgdImage.path, &iw, &ih) == 0 && iw > 0 && ih > 0;
     DtexQuadRec q = backgroundQuad();
-    q.image = LgBkgdImage.name;
+    q.image = LgBkgdImage.path;
     const i32 mode = LgBkgdImage.mode;
     if (mode == kTile || mode == kStretch) {
         q.width = v->width;
@@ -96,7 +96,7 @@ i32 diGLDevClearScreen(i32 gradient, const u8* color, const void*, i32 imageAllo
     diDrawSetupFacetsOpaque();
     QmGLDepthTest(0);
     if (LgDisplayLevel >= 20 && QmDispPubVars::get()->curVu) {
-        if (LgBkgdImage.on && imageAllowed && LgBkgdImage.name[0]) drawBackgroundImage();
+        if (LgBkgdImage.on && imageAllowed && LgBkgdImage.path[0]) drawBackgroundImage();
         else if (gradient) drawGradient();
     }
     QmGLDepthTest(1);

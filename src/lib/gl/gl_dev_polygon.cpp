@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/disp_err.h"
-#include "core/disp_util_host.h"
+#include "disp/callbacks.h"
 #include "disp/coords.h"
 #include "disp/glscreen.h"
 #include "disp/util.h"
@@ -46,15 +46,11 @@ i32 fillPolygon(i32 contours, const i32* counts, const float* pts, bool device) 
         dspErr(kErrDevPolygon);
         return 1;
     }
-    std::vector<double> list(3 * static_cast<size_t>(n));
-    for (i32 i = 0; i < n; ++i) {
-        list[3 * i] = pts[2 * i];
-        list[3 * i + 1] = pts[2 * i + 1];
-        list[3 * i + 2] = 0.0;
-    }
+    std::vector<_Dpt3d> list(static_cast<size_t>(n));
+    for (i32 i = 0; i < n; ++i) list[i] = _Dpt3d{pts[2 * i], pts[2 * i + 1], 0.0};
     i32* index = nullptr;
     i32 count = 0;
-    dspHostTriangulate(list.data(), n, &index, &count);
+    LgDspPtrs.dspTriangulatePolygon(list.data(), n, &index, &count);
     // The list comes from the host: an index outside the polygon is refused, never read.
     bool valid = count >= 0 && (count == 0 || index);
     for (i32 i = 0; valid && i < count; ++i) valid = index[i] >= 0 && index[i] < n;

@@ -99,8 +99,7 @@ i32 diGLDevPoints3(i32 count, const float* p, const float* colors) {
     }
     glEnd();
     if (colors) {
-        u8 w[3];
-        diGLDevWireColor(w);
+        const float* w = QmDispPubVars::get()->wireColorF;
         QmGLColor(w[0], w[1], w[2]);
     }
     return 0;

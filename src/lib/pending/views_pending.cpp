@@ -8,7 +8,6 @@
 #include "disp/shaders.h"
 #include "disp/util.h"
 
-__attribute__((weak)) void* LgDspPtrs[kDspPtrsCount] = {};
 
 __attribute__((weak)) void diShdrSetActMat() {}
 __attribute__((weak)) void diShdrSetMat_ModelView() {}
@@ -16,8 +15,6 @@ __attribute__((weak)) void diShdrSetMat_ProjModelView() {}
 
 __attribute__((weak)) void diDispSkipOffScreenSetup() {}
 
-__attribute__((weak)) i32 diDrawVuBorder(i32, i32) { return 0; }
-__attribute__((weak)) i32 diDrawAllBorders() { return 0; }
 
 __attribute__((weak)) i32 diClearScreen(i32) { return 0; }
 

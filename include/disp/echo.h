@@ -1,0 +1,9 @@
+// Echo graphics.
+#pragma once
+#include "disp/api.h"
+#include "disp/types.h"
+
+// The rubber rectangle between two device corners (float pairs), with its own attributes.
+DISP_API i32 diRect(const float* c1, const float* c2);
+DISP_API i32 diRectSetAttrib(const DwireAt* rec);
+DISP_API i32 diRectGetAttrib(DwireAt* out);

@@ -1,0 +1,10 @@
+// Installer of the EMF metafile and printer device.
+#include "disp/QmDispVars.h"
+#include "disp/devices.h"
+
+void diEmfDevInstall() {
+    DspDevTable& t = QmDispPubVars::get()->dev.dev;
+    t.kind = kDspDevEmf;
+    // The device's own entries come with the device; until then every slot keeps what
+    // the previous device left there.
+}

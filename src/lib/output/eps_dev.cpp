@@ -1,0 +1,10 @@
+// Installer of the EPS plot file device.
+#include "disp/QmDispVars.h"
+#include "disp/devices.h"
+
+void diEpsDevInstall() {
+    DspDevTable& t = QmDispPubVars::get()->dev.dev;
+    t.kind = kDspDevEps;
+    // The device's own entries come with the device; until then every slot keeps what
+    // the previous device left there.
+}

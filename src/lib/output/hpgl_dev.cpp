@@ -1,0 +1,10 @@
+// Installer of the HP-GL/2 plot file device.
+#include "disp/QmDispVars.h"
+#include "disp/devices.h"
+
+void diHpglDevInstall() {
+    DspDevTable& t = QmDispPubVars::get()->dev.dev;
+    t.kind = kDspDevHpgl;
+    // The device's own entries come with the device; until then every slot keeps what
+    // the previous device left there.
+}

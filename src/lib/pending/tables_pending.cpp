@@ -1,0 +1,123 @@
+// Weak stand-ins for what other parts of the library provide; each real definition
+// replaces its stand-in at link time.
+#include "disp/QmDispVars.h"
+#include "disp/colors.h"
+#include "disp/config.h"
+#include "disp/dblbuffer.h"
+#include "disp/devices.h"
+#include "disp/do.h"
+#include "disp/dr.h"
+#include "disp/echo.h"
+#include "disp/fonts.h"
+#include "disp/gldev.h"
+#include "disp/gllevel.h"
+#include "disp/globals.h"
+#include "disp/glstate.h"
+#include "disp/output.h"
+#include "disp/shaders.h"
+#include "disp/views.h"
+
+#define WEAK __attribute__((weak))
+
+// Globals.
+WEAK DspSetupTable LgDspSetup = {};
+WEAK DspUtilTable LgDspUtil = {};
+WEAK DvisualDbgEnv LgVisualDbgEnv = {{0, 0, 0, 0}, 1, {0, 0, 0, 1, 1, 0, 0, 0}, 0};
+WEAK DbkgdImage LgBkgdImage = {{}, 0, 1, 0.0};
+WEAK i32 LgPrintActive = 0;
+
+// Installers of the pick and extents devices: the kind word only.
+WEAK void diPickDev1Install() { QmDispPubVars::get()->dev.dev.kind = kDspDevPick; }
+WEAK void diPickDevInstall() { QmDispPubVars::get()->dev.dev.kind = kDspDevPickVar; }
+WEAK void diExtentDevInstall() { QmDispPubVars::get()->dev.dev.kind = kDspDevExtent; }
+
+// The view pipeline: the device takes over the object matrix.
+
+WEAK void diEnterDraw() {}
+WEAK void diLeaveDraw() {}
+WEAK void diShdrOff() {}
+WEAK i32 diRenderNode(i32) { return 0; }
+WEAK i32 diDrawSysText(const _Dpt3f*, i32, const char*) { return 0; }
+WEAK i32 diDblBufferSwitch(i32, i32, i32, i32, i32, i32) { return 0; }
+
+// The rubber rectangle: its attributes, then its closed outline in whole pixels.
+namespace {
+DwireAt gRectAt = {};
+}
+WEAK i32 diRectSetAttrib(const DwireAt* rec) {
+    if (rec) gRectAt = *rec;
+    return 0;
+}
+WEAK i32 diRectGetAttrib(DwireAt* out) {
+    if (out) *out = gRectAt;
+    return 0;
+}
+WEAK i32 diRect(const float* c1, const float* c2) {
+    DspDevTable& t = QmDispPubVars::get()->dev.dev;
+    t.devSetAttrib(&gRectAt);
+    i32 xl = i32(c1[0] < c2[0] ? c1[0] : c2[0]), xh = i32(c1[0] < c2[0] ? c2[0] : c1[0]);
+    i32 yl = i32(c1[1] < c2[1] ? c1[1] : c2[1]), yh = i32(c1[1] < c2[1] ? c2[1] : c1[1]);
+    i32 pts[10] = {xl, yl, xh, yl, xh, yh, xl, yh, xl, yl};
+    t.devPolylineDev(5, pts);
+    return 0;
+}
+
+// Entity functions of the device-independent and direct sets.
+WEAK i32 drAnno(const DannoRec*) { return 0; }
+WEAK i32 drArc2(i32, const Darc2Rec*) { return 0; }
+WEAK i32 drArc3(i32, const Darc3Rec*) { return 0; }
+WEAK i32 drArrow3(i32, const Darrow3Rec*) { return 0; }
+WEAK i32 drShpere3(i32, const DsphereRec*) { return 0; }
+WEAK i32 drArcArrow3(i32, const DarcArrowRec*) { return 0; }
+WEAK i32 drArrowset3(const DarrowSetRec*) { return 0; }
+WEAK i32 drCircle2(i32, const Dcircle2Rec*) { return 0; }
+WEAK i32 drCircle3(i32, const Dcircle3Rec*) { return 0; }
+WEAK i32 drCopious2(const DcopiousRec*) { return 0; }
+WEAK i32 drCopious3(const Dcopious3Rec*) { return 0; }
+WEAK i32 drFacetSet3(const DfacetSetRec*) { return 0; }
+WEAK i32 drFrame3(const DframeRec*) { return 0; }
+WEAK i32 drLine2(i32, const Dline2Rec*) { return 0; }
+WEAK i32 drLine3(i32, const Dline3Rec*) { return 0; }
+WEAK i32 drPline2(const Dpline2Rec*) { return 0; }
+WEAK i32 drPline3(i32, const Dpline3Rec*) { return 0; }
+WEAK i32 drTriEdge3(i32, const DtriEdgeRec*) { return 0; }
+WEAK i32 drPoint2(Dpoint2Rec*) { return 0; }
+WEAK i32 drPoint3(Dpoint3Rec*) { return 0; }
+WEAK i32 drPoint(DpointRec*) { return 0; }
+WEAK i32 drTriag2(const Dtriag2Rec*) { return 0; }
+WEAK i32 drPoly2(const Dpoly2Rec*) { return 0; }
+WEAK i32 drTriad3(const DtriadRec*) { return 0; }
+WEAK i32 drTriSet3(i32, i32, const DtriSet*) { return 0; }
+WEAK i32 drTriStrip3(i32, i32, const DtriStrip*) { return 0; }
+WEAK i32 drHierPline3(const DhierPline3Rec*) { return 0; }
+WEAK i32 drTextureQuad2(const DtexQuadRec*) { return 0; }
+WEAK i32 drBalloon(const DballoonRec*) { return 0; }
+WEAK i32 drMeasure(const DmeasureRec*) { return 0; }
+WEAK i32 drMkpBln(const DmkpBlnRec*) { return 0; }
+WEAK i32 drCns2(const DcnsRec*) { return 0; }
+WEAK i32 drRect3(i32, const DrectRec*) { return 0; }
+WEAK i32 doArc2(i32, const Darc2Rec*) { return 0; }
+WEAK i32 doArc3(i32, const Darc3Rec*) { return 0; }
+WEAK i32 doArrow3(i32, const Darrow3Rec*) { return 0; }
+WEAK i32 doCube(i32, const DsolidRec*) { return 0; }
+WEAK i32 doPyramid(i32, const DsolidRec*) { return 0; }
+WEAK i32 doSphere(i32, const DsphereRec*) { return 0; }
+WEAK i32 doArcArrow3(i32, const DarcArrowRec*) { return 0; }
+WEAK i32 doCircle2(i32, const Dcircle2Rec*) { return 0; }
+WEAK i32 doCircle3(i32, const Dcircle3Rec*) { return 0; }
+WEAK i32 doFacetSet3(const DfacetSetRec*) { return 0; }
+WEAK i32 doLine2(i32, const Dline2Rec*) { return 0; }
+WEAK i32 doLine3(i32, const Dline3Rec*) { return 0; }
+WEAK i32 doPline2(const Dpline2Rec*) { return 0; }
+WEAK i32 doPline3(i32, const Dpline3Rec*) { return 0; }
+WEAK i32 doTriEdge3(i32, const DtriEdgeRec*) { return 0; }
+WEAK i32 doPoint(DpointRec*) { return 0; }
+WEAK i32 doTriag2(const Dtriag2Rec*) { return 0; }
+WEAK i32 doPoly2(const Dpoly2Rec*) { return 0; }
+WEAK i32 doTriSet3(i32, i32, const DtriSet*) { return 0; }
+WEAK i32 doTriStrip3(i32, i32, const DtriStrip*) { return 0; }
+WEAK i32 doTriStrip3UI(i32, i32, const DtriStrip*) { return 0; }
+WEAK i32 doHierPline3(const DhierPline3Rec*) { return 0; }
+WEAK i32 doTextureQuad2(const DtexQuadRec*) { return 0; }
+WEAK i32 doTextureQuad3(const DtexQuad3Rec*) { return 0; }
+WEAK i32 doMarker3(const DmarkerRec*) { return 0; }
