@@ -44,3 +44,7 @@ DISP_API void diExtentDevInstall();
 DISP_API void diHpglDevInstall();
 DISP_API void diEpsDevInstall();
 DISP_API void diEmfDevInstall();
+
+// Motion timeout the host reads; set through diSetMotionTimeout.
+DISP_API extern i32 LgDmotionTimeout;
+DISP_API i32 diSetMotionTimeout(i32 t);

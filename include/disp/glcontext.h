@@ -14,3 +14,8 @@ DspGLDevState& diGLDevState();
 
 DISP_API extern double LgGLVerNum;
 DISP_API extern i32 LgOpenGLdriver;
+#include "disp/colors.h"
+
+DISP_API i32 diColorInit(const DcolorEnv* table);
+// 1 when every display device of the system is remote.
+DISP_API i32 diLocalDisplayCheck();

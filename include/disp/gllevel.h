@@ -24,3 +24,5 @@ struct DspUtilTable {
 };
 DISP_API extern DspSetupTable LgDspSetup;
 DISP_API extern DspUtilTable LgDspUtil;
+// Bound on the GL level (15, 20 or 32); 0 for none.
+DISP_API extern i32 LgDisplayLevelConfig;

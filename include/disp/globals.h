@@ -15,3 +15,10 @@ struct DvisualDbgEnv {
     i32 word1;
 };
 DISP_API extern DvisualDbgEnv LgVisualDbgEnv;
+
+// Visual environment switches: 24 one-byte switches and a word.
+struct DvisualEnv {
+    u8 sw[24];
+    i32 word;
+};
+DISP_API extern DvisualEnv LgVisualEnv;

@@ -5,6 +5,10 @@
 // Bracket every frame: the GL state a frame starts from and leaves.
 DISP_API void diEnterDraw();
 DISP_API void diLeaveDraw();
+#include "disp/types.h"
+
+DISP_API i32 glFontPushProjection(i32 world, double depth);
+DISP_API i32 glFontPopProjection();
 
 // 0 switches the z-buffer off; any other mode on (clearing the depth buffer unless mode is 3).
 DISP_API i32 diZbufferSet(i32 mode);

@@ -1,4 +1,4 @@
-// Output modules.
+// Output modules: plots, printing and image export.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"

@@ -10,4 +10,6 @@ struct DspGrowBufs {
     i32 ptsCap = 0;          // capacity in pairs
     void* buf2 = nullptr;    // 8-byte entries
     i32 buf2Cap = 0;
+    float printArcStep = 1.0f;   // degrees; used instead of a computed step while printing
 };
+

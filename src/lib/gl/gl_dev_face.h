@@ -2,17 +2,6 @@
 #pragma once
 #include "disp/records.h"
 
-// Scratch of the silhouette path, kept between calls and released at library stop.
-struct DglSilScratch {
-    float* dist = nullptr;   // per vertex
-    u8* cls = nullptr;       // per vertex
-    i32 vtxCap = 0;          // capacity of both per-vertex buffers
-    float* seg = nullptr;    // segment points, three floats each
-    i32 segCap = 0;          // capacity in points
-    i32 segCount = 0;        // points in use
-};
-extern DglSilScratch gGlSilScratch;
-
 // Immediate triangles and strips of a face record.
 i32 diGLTriSetImm(const DtriSet* rec);
 i32 diGLTriStripImm(const DtriStrip* rec);

@@ -11,10 +11,12 @@
 #include "disp/gllevel.h"
 #include "disp/glscreen.h"
 #include "disp/vbo.h"
+#include "gl/face_scratch.h"
 #include "gl/gl_dev_face.h"
 #include "norx_core.h"
 
-DglSilScratch gGlSilScratch;
+// Kept between calls; glDrawFree releases it at library stop.
+GlFaceScratch gGlFaceScratch = {nullptr, nullptr, 0, nullptr, 0};
 
 namespace {
 
@@ -180,28 +182,28 @@ void facesOnly(i32 kind, i32 count, const u32* index, const float* v) {
 
 i32 silhouettes(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount, const float* verts,
                 const float* normals) {
-    DglSilScratch& s = gGlSilScratch;
-    if (vcount > s.vtxCap) {
-        if (LuMemResize(sizeof(float) * size_t(vcount), &s.dist)) return 1;
-        if (LuMemResize(size_t(vcount), &s.cls)) return 1;
-        s.vtxCap = vcount;
+    GlFaceScratch& s = gGlFaceScratch;
+    if (vcount > s.vertCap) {
+        if (LuMemResize(sizeof(float) * size_t(vcount), &s.vertVals)) return 1;
+        if (LuMemResize(size_t(vcount), &s.vertClass)) return 1;
+        s.vertCap = vcount;
     }
     if (kind == 0 && 2 * count > s.segCap) {
-        if (LuMemResize(size_t(count) * 24, &s.seg)) return 1;
+        if (LuMemResize(size_t(count) * 24, &s.segPts)) return 1;
         s.segCap = 2 * count;
     }
-    s.segCount = 0;
+    i32 points = 0;
     if (ckind == 1 && normals) {
-        diSilVtxClass(vcount, normals, s.dist, s.cls);
-        diSilFindEdge(kind, count, index, vcount, verts, s.dist, s.cls, &s.segCount, &s.segCap, &s.seg);
+        diSilVtxClass(vcount, normals, s.vertVals, s.vertClass);
+        diSilFindEdge(kind, count, index, vcount, verts, s.vertVals, s.vertClass, &points, &s.segCap, &s.segPts);
     }
-    if (s.segCount <= 0) return 0;
+    if (points <= 0) return 0;
     i32** chains = nullptr;
     i32 n = 0;
-    if (diGLSilChains(s.segCount, s.seg, &chains, &n) == 0) {
+    if (diGLSilChains(points, s.segPts, &chains, &n) == 0) {
         for (i32 c = 0; c < n; ++c) {
             glBegin(GL_LINE_STRIP);
-            for (i32 k = 1; k <= chains[c][0]; ++k) glVertex3fv(s.seg + 3 * size_t(chains[c][k]));
+            for (i32 k = 1; k <= chains[c][0]; ++k) glVertex3fv(s.segPts + 3 * size_t(chains[c][k]));
             glEnd();
         }
     }

@@ -8,8 +8,8 @@
 #include "norx_core.h"
 
 namespace {
-const char* const kSysFont = "$$%SYSTEM_DefAULt_fOnT%$$";
-const char* const kSysPixFont = "$$%SYSTEM_PIX_DefAULt_fOnT%$$";
+const char* const kSysFont = DISP_SYSTEM_FONT;
+const char* const kSysPixFont = DISP_SYSTEM_PIX_FONT;
 constexpr float kTextLimit = 32767.0f;
 
 void freeLines(char16_t** lines, i32 n) {

@@ -31,9 +31,6 @@ WEAK DspGLDevState& diGLDevState() {
 WEAK double LgGLVerNum = 0.0;
 WEAK i32 LgOpenGLdriver = 0;
 
-WEAK i32 LgDispHiddenFade = 0;
-WEAK i32 LgDispHiddenStyle = 0;
-WEAK i32 LgAntiAliasLevel = 0;
 
 WEAK i32 LgPrintActive = 0;
 

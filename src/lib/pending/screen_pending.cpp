@@ -15,7 +15,6 @@
 #include "disp/output.h"
 #include "disp/pick.h"
 #include "disp/shaders.h"
-#include "disp/tess.h"
 #include "disp/vbo.h"
 #include "norx_gl.h"
 
@@ -31,8 +30,6 @@ PENDING double diPntDist2Pnt(i32 dim, const double* a, const double* b) {
 }
 
 // ---- configuration
-PENDING u8 LgShEdgColor = 0;
-PENDING u8 LgEdgeThickness = 1;
 PENDING i32 LgPrintNoBackground = 0;
 
 // ---- GL device state
@@ -92,17 +89,6 @@ PENDING i32 diOSRSavedHeight() { return 0; }
 
 // ---- fonts and entity text
 PENDING i32 LgDefaultFontSize = 14;
-PENDING i32 glFontDispStr(const char*, i32, const char*, float, float, float) { return 0; }
-PENDING i32 glFontBBox(const char*, i32, const char16_t*, float* box) {
-    box[0] = box[1] = box[2] = 1000000.0f;
-    box[3] = box[4] = box[5] = -1000000.0f;
-    return 0;
-}
-PENDING i32 drStringToUTF16(const char*, i32* count, char16_t*** lines) {
-    *count = 0;
-    *lines = nullptr;
-    return 1;
-}
 
 // ---- dynamic section
 PENDING bool DynSection::isEnabled() const { return false; }

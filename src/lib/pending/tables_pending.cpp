@@ -23,7 +23,6 @@
 WEAK DspSetupTable LgDspSetup = {};
 WEAK DspUtilTable LgDspUtil = {};
 WEAK DvisualDbgEnv LgVisualDbgEnv = {{0, 0, 0, 0}, 1, {0, 0, 0, 1, 1, 0, 0, 0}, 0};
-WEAK DbkgdImage LgBkgdImage = {{}, 0, 1, 0.0};
 WEAK i32 LgPrintActive = 0;
 
 // Installers of the pick and extents devices: the kind word only.
