@@ -56,30 +56,22 @@ i32 diLineClip(const float* p0, const float* p1, const float* r, float* q0, floa
     if (!c0 && !c1) return 1;
     const int all = c0 | c1;
 
-    if (p0[1] == p1[1]) {
-        if (all == (kLeft | kRight)) {
-            q0[0] = xmin;
-            q1[0] = xmax;
+    // Horizontal (axis 0 clipped) and vertical (axis 1 clipped) segments.
+    for (int axis = 0; axis < 2; ++axis) {
+        const int other = 1 - axis;
+        if (p0[other] != p1[other]) continue;
+        const int lowBit = axis ? kBottom : kLeft, highBit = axis ? kTop : kRight;
+        const float lo = r[2 * axis], hi = r[2 * axis + 1];
+        if (all == (lowBit | highBit)) {
+            q0[axis] = lo;
+            q1[axis] = hi;
             return 4;
         }
         if (c0) {
-            q0[0] = c0 == kLeft ? xmin : xmax;
+            q0[axis] = c0 == lowBit ? lo : hi;
             return 2;
         }
-        q1[0] = c1 == kLeft ? xmin : xmax;
-        return 3;
-    }
-    if (p0[0] == p1[0]) {
-        if (all == (kBottom | kTop)) {
-            q0[1] = ymin;
-            q1[1] = ymax;
-            return 4;
-        }
-        if (c0) {
-            q0[1] = c0 == kBottom ? ymin : ymax;
-            return 2;
-        }
-        q1[1] = c1 == kBottom ? ymin : ymax;
+        q1[axis] = c1 == lowBit ? lo : hi;
         return 3;
     }
 

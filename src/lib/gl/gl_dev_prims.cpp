@@ -49,41 +49,46 @@ i32 diGLDevPoints2(i32 count, const float* pairs) {
     return 0;
 }
 
-i32 diGLDevLine2(const float* a, const float* b) {
-    glBegin(GL_LINES);
-    devVertex(a);
-    devVertex(b);
+namespace {
+template <class T, class F>
+void sendPairs(GLenum mode, i32 count, const T* pairs, F vertex) {
+    glBegin(mode);
+    for (i32 i = 0; i < count; ++i) vertex(pairs + 2 * i);
     glEnd();
+}
+
+template <class T, class F>
+void sendLine(const T* a, const T* b, F vertex) {
+    glBegin(GL_LINES);
+    vertex(a);
+    vertex(b);
+    glEnd();
+}
+}  // namespace
+
+i32 diGLDevLine2(const float* a, const float* b) {
+    sendLine(a, b, devVertex);
     return 0;
 }
 
 i32 diGLDevPolyline2(i32 count, const float* pairs) {
-    glBegin(GL_LINE_STRIP);
-    for (i32 i = 0; i < count; ++i) devVertex(pairs + 2 * i);
-    glEnd();
+    sendPairs(GL_LINE_STRIP, count, pairs, devVertex);
     return 0;
 }
 
 i32 diGLDevPrimitive2(i32 prim, i32 count, const float* pairs) {
     NoCulling nc;
-    glBegin(static_cast<GLenum>(prim));
-    for (i32 i = 0; i < count; ++i) devVertex(pairs + 2 * i);
-    glEnd();
+    sendPairs(static_cast<GLenum>(prim), count, pairs, devVertex);
     return 0;
 }
 
 i32 diGLDevLineDev(const i32* a, const i32* b) {
-    glBegin(GL_LINES);
-    pixelVertex(a);
-    pixelVertex(b);
-    glEnd();
+    sendLine(a, b, pixelVertex);
     return 0;
 }
 
 i32 diGLDevPolylineDev(i32 count, const i32* pairs) {
-    glBegin(GL_LINE_STRIP);
-    for (i32 i = 0; i < count; ++i) pixelVertex(pairs + 2 * i);
-    glEnd();
+    sendPairs(GL_LINE_STRIP, count, pairs, pixelVertex);
     return 0;
 }
 
