@@ -88,6 +88,7 @@ public:
     i32 imageHeight = 1024;
     i32 solidDrawing = 0;         // a solid has pushed its placement; the GL matrix stays
     i32 screenOff = 0;            // screen-drawing-off flag, set by the host
+    i32 stripSkip = 0;            // 1: face strips are left out on devices 9 and 11
     u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
     DspSectVars sect;
     DspGrowBufs grow;
@@ -107,7 +108,7 @@ private:
     void initDspEnt();
     void initDspWin();
     void initSectPlanes();
-    void allocGrowBufs();
+    void allocGrowBufs(i32 cap);   // 0: the stored capacities
     void freeOwned();
     friend void diDspInitTablesFor(QmDispPubVars*);
 };
@@ -126,6 +127,9 @@ public:
     void appExit() {}
     void docInit() {}
     void docExit();
+    // Deletes the render-texture echo targets of the environment that get(docName) selects
+    // and clears the echo texture words of its public variables.
+    static void releaseEchoTargets(const char* docName);
 
     // head
     i32 head0 = 0;
@@ -138,5 +142,10 @@ public:
     LayerManager* layerMgr = nullptr;
     float glAttF = 1.0f;
     i32 glAttI = 0;
+    DspGlPriVars gl;
     QM::OSR::RTDepth* depth[2] = {nullptr, nullptr};
+
+private:
+    void deleteTargets();
+    void takeTargets(QmDispPriVars& o);
 };

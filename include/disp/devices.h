@@ -38,12 +38,12 @@ DISP_API extern i32 LgDmotionTimeout;
 // Installers: each writes its device code into the kind word and its own entries into the
 // slots it fills; every other slot keeps what the previous device left there.
 DISP_API i32 diGLDevInstall();
-DISP_API void diPickDev1Install();
-DISP_API void diPickDevInstall();
-DISP_API void diExtentDevInstall();
-DISP_API void diHpglDevInstall();
-DISP_API void diEpsDevInstall();
-DISP_API void diEmfDevInstall();
+DISP_API i32 diPickDev1Install();
+DISP_API i32 diPickDevInstall();
+DISP_API i32 diExtentDevInstall();
+DISP_API i32 diHpglDevInstall();
+DISP_API i32 diEpsDevInstall();
+DISP_API i32 diEmfDevInstall();
 
 // Motion timeout the host reads; set through diSetMotionTimeout.
 DISP_API extern i32 LgDmotionTimeout;

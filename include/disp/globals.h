@@ -1,24 +1,39 @@
-// Exported display globals.
+// Exported display globals set at start-up.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
 
 DISP_API extern _Dmatrix3 LgIdentMat;
 DISP_API extern i32 LgAltClipMethod;
-DISP_API extern i32 LgPrintActive;
 
-// Debugging switches of the display.
-struct DvisualDbgEnv {
-    u8 res0[4];
-    i32 word0;
-    u8 sw[8];      // sw[7]: time every frame and show its rate
-    i32 word1;
-};
-DISP_API extern DvisualDbgEnv LgVisualDbgEnv;
-
-// Visual environment switches: 24 one-byte switches and a word.
+// Visual switches read by the host and the GL layer.
 struct DvisualEnv {
     u8 sw[24];
-    i32 word;
+    i32 last;
 };
+// Positions in DvisualEnv::sw of the switches the library reads.
+enum : int {
+    kVisMaterialDisp = 1,
+    kVisPixelLighting = 2,   // read as a signed byte: -1 means not decided
+    kVisDecalDisp = 3,
+    kVisDropShadowDisp = 14,
+};
+
+// Debugging switches.
+struct DvisualDbgEnv {
+    u8 zero[4];
+    i32 one;
+    u8 sw[8];
+    i32 last;
+};
+enum : int { kDbgFrameTiming = 7 };
+
 DISP_API extern DvisualEnv LgVisualEnv;
+DISP_API extern DvisualDbgEnv LgVisualDbgEnv;
+// Two words of the print state and the word after them.
+DISP_API extern i32 LgDspPixelData[3];
+DISP_API extern float Lg3DRotationCenter[3];
+
+// The start-up values of LgVisualEnv and LgVisualDbgEnv.
+DISP_API DvisualEnv diVisualEnvDefaults();
+DISP_API DvisualDbgEnv diVisualDbgEnvDefaults();

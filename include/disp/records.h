@@ -314,10 +314,23 @@ struct DframeRec {
     float offsetX, offsetY;
 };
 
+// Copious data: a stream of floats, a primitive count and then per primitive a type code
+// and its values, drawn in the local frame of the object matrix.
+struct DcopiousRec {
+    DwireAt at;
+    i32 word;           // not read by the decoder
+    const float* data;
+};
+// The same placed by a matrix; the head, the word and the stream go to the 2D record.
+struct Dcopious3Rec {
+    DwireAt at;
+    _Dmatrix3 place;
+    i32 word;
+    const float* data;
+};
+
 // Records whose layout belongs to the composite entities.
 struct DannoRec;
-struct DcopiousRec;
-struct Dcopious3Rec;
 struct DballoonRec;
 struct DmeasureRec;
 struct DmkpBlnRec;

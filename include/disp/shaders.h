@@ -1,14 +1,37 @@
-// Shaders and the scene graph: what the display core and the OpenGL layer switch and set.
+// What the display core uses of the shader layer: the rendering module's start and stop,
+// the program in use, the noise texture and the shader teardown.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
 
+namespace PkDi {
+class GLSLProgram;
+}
+
+// Starts the rendering module; nonzero on success.
+DISP_API i32 diModInit();
+DISP_API void diModExit();
+
+// The program in use: its GL name (0 for none) and its object.
+DISP_API extern u32 LgDspShdrActiveId;
+DISP_API extern PkDi::GLSLProgram* DspShdrActive;
+
+// GL name of the shared 3D noise texture, 0 while there is none.
+DISP_API extern u32 LgNoiseId;
+DISP_API void diShdrNoise3DCreate();
+DISP_API void diShdrNoise3DDel();
+
+DISP_API void diShdrDelAllShaders();
+// Face attributes of the display state into the current shader's uniforms.
+DISP_API i32 diShdrSetAt_Face();
+
+// Matrix and colour uniforms kept in step with the display state.
 DISP_API void diShdrSetActMat();
 DISP_API void diShdrSetMat_ModelView();
 DISP_API void diShdrSetMat_ProjModelView();
-DISP_API void diShaderOff();
 DISP_API void diShdrSetColor(_Dcolor color);
-DISP_API void diShdrSetAt_Face();
+// Switch the entity shader off.
+DISP_API void diShaderOff();
 DISP_API void diShdrOff();
 // Renders the scene graph from the node with that id (0: the root).
 DISP_API i32 diRenderNode(i32 node);

@@ -13,6 +13,7 @@
 #include "disp/callbacks.h"
 #include "disp/glcontext.h"
 #include "disp/gllevel.h"
+#include "gl/context_state.h"
 #include "gl/gl_dev_setup.h"
 #include "norx_core.h"
 #include "test_env.h"
@@ -58,7 +59,10 @@ inline void resetDisplayState() {
     LgDspUtil = {};
     LgDspSetup = {};
     LgDisplayLevel = 15;
-    diGLDevState() = {};
+    diGLDevState().matFrozen = 0;
+    diGLDevState().transMode = 0;
+    diGLDevState().backFaces = 0;
+    diGLDevState().logicOp = 0;
     dspEyeLiteTmpReset();
     dspGLAttribCacheReset();
     dspGLLightStateReset();

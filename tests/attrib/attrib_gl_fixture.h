@@ -15,7 +15,7 @@ protected:
         disptest::GlTest::SetUp();
         resetDisplayState();
         QmDispPubVars::get()->dev.dev.devSetLight = recordLight;
-        LgDspUtil = {diLightingSet, nullptr};
+        LgDspUtil = {diLighting_GL_15, nullptr};
         log_.clear();
     }
     QmDispPubVars* pub() const { return QmDispPubVars::get(); }

@@ -184,7 +184,7 @@ class LitSphere : public AttribGlTest {
 protected:
     void SetUp() override {
         AttribGlTest::SetUp();
-        LgDspUtil = {diLightingSet, ddSetAt_Face};
+        LgDspUtil = {diLighting_GL_15, ddSetAt_Face};
         pub()->dev.dev.devSetLight = diGLDevSetLight;
         fullView(64, 64, 2.4f);
         applyView();

@@ -2,8 +2,10 @@
 #include <vector>
 
 #include "attrib_gl_fixture.h"
+#include "gl/context_state.h"
 #include "disp/config.h"
 #include "disp/globals.h"
+#include "disp/output.h"
 #include "disp/passes.h"
 
 namespace {
@@ -224,12 +226,12 @@ TEST_F(AttribGlTest, HiddenModeRestoresWhatItFound) {
 
 TEST_F(AttribGlTest, TransparencyModeNeedsTheZBuffer) {
     QmGLBlend(0);
-    pub()->gldev.zbuffer = 0;
+    gGLDev.zbuffer = 0;
     diTransModeSet(1);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_EQ(diGLDevState().transMode, 0);
     EXPECT_EQ(pub()->pass.skipEntities, 1) << "the skip flag follows in every case";
-    pub()->gldev.zbuffer = 7;
+    gGLDev.zbuffer = 7;
     diTransModeSet(1);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     GLboolean mask;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "attrib_gl_fixture.h"
+#include "gl/context_state.h"
 #include "disp/passes.h"
 
 namespace {
@@ -166,14 +167,14 @@ TEST_F(ViewSetup, ClipPlaneModeLeavesPerspectiveViews) {
 TEST_F(ViewSetup, ViewMatrixIsFrozenUnderTheIdentityObjectMatrix) {
     DviewRec* v = fullView(64, 64, 10.0f);
     applyView();
-    EXPECT_EQ(diGLDevState().matrixFrozen, 1);
+    EXPECT_EQ(diGLDevState().matFrozen, 1);
     pub()->proj.pipe.m[0][3] = 3.0;   // a changed pipe is not loaded while frozen
     diGLDevLoadViewMatrix();
     double mv[16];
     glMatrix(GL_MODELVIEW_MATRIX, mv);
     EXPECT_EQ(mv[12], 0.0);
     diGLDevPopMatrices();
-    EXPECT_EQ(diGLDevState().matrixFrozen, 0);
+    EXPECT_EQ(diGLDevState().matFrozen, 0);
     diGLDevReloadViewMatrix();
     glMatrix(GL_MODELVIEW_MATRIX, mv);
     EXPECT_EQ(mv[12], 3.0);
@@ -198,7 +199,7 @@ TEST_F(ViewSetup, NonIdentityObjectMatrixIsLoadedEveryTime) {
     fullView(64, 64, 10.0f);
     pub()->mat.obj.ident = 0;
     applyView();
-    EXPECT_EQ(diGLDevState().matrixFrozen, 0);
+    EXPECT_EQ(diGLDevState().matFrozen, 0);
     pub()->proj.pipe.m[1][3] = 4.0;
     diGLDevLoadViewMatrix();
     double mv[16];

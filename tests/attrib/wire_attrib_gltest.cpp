@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "attrib_gl_fixture.h"
+#include "gl/context_state.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/passes.h"
@@ -45,7 +46,7 @@ protected:
         diRegLstyleDef(3, "\x03\x01\x01");     // 0x5555, repeat 3
         diRegLstyleDef(0, "\x01\x01");
         diGLDevState().logicOp = 2;
-        pub()->gldev.zbuffer = 7;
+        gGLDev.zbuffer = 7;
         QmGLDepthTest(1);
     }
     void TearDown() override {
@@ -196,8 +197,8 @@ TEST_F(WireAttrib, DrawModeTwoUsesTheBackground) {
 GLint logicOpMode() { return glInt(GL_LOGIC_OP_MODE); }
 
 TEST_F(WireAttrib, XorDrawingSuspendsTheZBufferEachTime) {
-    i32& xorByte = QmDispPriVars::get()->glAttI;
-    u8& z = pub()->gldev.zbuffer;
+    u8& xorByte = QmDispPriVars::get()->gl.xorActive;
+    u8& z = gGLDev.zbuffer;
     pub()->drawMode = 3;
     set({0, 255, 0, 0, 0, 1});
     EXPECT_EQ(xorByte, 2);
@@ -232,15 +233,15 @@ TEST_F(WireAttrib, NoXorWithoutColourLogicOperations) {
         diGLDevState().logicOp = support;
         pub()->drawMode = 3;
         set({0, 255, 0, 0, 0, 1});
-        EXPECT_EQ(QmDispPriVars::get()->glAttI, 0);
+        EXPECT_EQ(QmDispPriVars::get()->gl.xorActive, 0);
         EXPECT_FALSE(glIsEnabled(GL_COLOR_LOGIC_OP));
         diDrawModeSet(3);
-        EXPECT_EQ(QmDispPriVars::get()->glAttI, 0);
+        EXPECT_EQ(QmDispPriVars::get()->gl.xorActive, 0);
     }
 }
 
 TEST_F(WireAttrib, DrawModeSetEntersAndLeavesXor) {
-    u8& z = pub()->gldev.zbuffer;
+    u8& z = gGLDev.zbuffer;
     diDrawModeSet(3);
     EXPECT_EQ(pub()->drawMode, 3);
     EXPECT_TRUE(glIsEnabled(GL_COLOR_LOGIC_OP));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -76,12 +77,16 @@ TEST(ErrorLog, RecordsModuleNumberTextAndDetail) {
 TEST(ErrorLog, WritesReadableLinesToTheLogFile) {
     int32_t err = 0;
     ASSERT_EQ(LuErrLoadFile("Disp.ALERT", &err), 0);
-    LuErrLogNum(err, 150, "light 9\nsecond line");
+    // Other test programs write to the same log at the same time: look for this process's line.
+    const std::string tag = "light 9 of " + std::to_string(getpid());
+    LuErrLogNum(err, 150, (tag + "\nsecond line").c_str());
     std::ifstream in(LuErrLogPath());
     ASSERT_TRUE(in) << LuErrLogPath();
-    std::string line, last;
-    while (std::getline(in, line)) last = line;
-    EXPECT_EQ(last, "Disp 150: Light index out of range (0 to 7) (light 9 second line)");
+    const std::string want = "Disp 150: Light index out of range (0 to 7) (" + tag + " second line)";
+    std::string line;
+    bool found = false;
+    while (std::getline(in, line)) found = found || line == want;
+    EXPECT_TRUE(found) << want;
     LuErrDisplay(err);
 }
 

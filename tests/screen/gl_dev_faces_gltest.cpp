@@ -5,6 +5,7 @@
 #include "disp/do.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "gl/context_state.h"
 #include "norx_core.h"
 #include "screen_fixture.h"
 
@@ -162,7 +163,7 @@ TEST_F(ScreenFaces, FacetSetKeepsTheDepthOfWhatWasDrawnBefore) {
     doFacetSet3(&rec);
     EXPECT_EQ(at(0, 0), rgba(255, 0, 0)) << "the far facets stay behind the near ones";
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST)) << "depth testing is still on";
-    EXPECT_EQ(pub->gldev.zbuffer, 7);
+    EXPECT_EQ(diGLDevState().zbuffer, kZbufOn);
 }
 
 TEST_F(ScreenFaces, FacetSetWithTheZBufferOffLeavesItOff) {
@@ -172,7 +173,7 @@ TEST_F(ScreenFaces, FacetSetWithTheZBufferOffLeavesItOff) {
     rec.at.flags = kAtApplied | kAtNoBoxTest;
     EXPECT_EQ(doFacetSet3(&rec), 0);
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_EQ(pub->gldev.zbuffer, 0);
+    EXPECT_EQ(diGLDevState().zbuffer, kZbufOff);
 }
 
 TEST_F(ScreenFaces, TextureKindWithoutCoordinatesDrawsUntextured) {

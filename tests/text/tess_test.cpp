@@ -4,7 +4,7 @@
 
 #include "disp/inquiry.h"
 #include "disp/tess.h"
-#include "draw/strip_scratch.h"
+#include "draw/dr_strip_bufs.h"
 #include "norx_core.h"
 #include "text_env.h"
 
@@ -245,16 +245,16 @@ TEST(StringToUTF16, NullTextGivesOne) {
 }
 
 TEST(StripBuffers, ReleasedBuffersCountAsEmpty) {
-    DrStripScratch& s = gDrStripScratch;
+    DrStripBufs& s = drStripBufs();
     ASSERT_EQ(LuMemAlloc(64, &s.pts), 0);
-    ASSERT_EQ(LuMemAlloc(64, &s.index), 0);
+    ASSERT_EQ(LuMemAlloc(64, &s.verts), 0);
     s.cap = 8;
     drTriStrip3BufFree();
     EXPECT_EQ(s.pts, nullptr);
-    EXPECT_NE(s.index, nullptr);
+    EXPECT_NE(s.verts, nullptr);
     EXPECT_EQ(s.cap, 0);
     drTriStrip3BufsFree();
-    EXPECT_EQ(s.index, nullptr);
+    EXPECT_EQ(s.verts, nullptr);
     drTriStrip3BufsFree();   // twice is harmless
 }
 

@@ -3,17 +3,19 @@
 #pragma once
 #include "disp/types.h"
 
-// A colour entry: a word followed by red, green and blue; shaders read the three bytes.
-struct DanalzColor {
-    i32 word;
-    u8 r, g, b;
-    u8 pad;
-};
+#include <cstring>
+
+// A colour variable is a 32-bit word whose first three bytes in memory are red, green, blue.
+inline _Dcolor diAnalzColor(const i32& word) {
+    _Dcolor c;
+    std::memcpy(&c, &word, sizeof c);
+    return c;
+}
 
 struct DspAnalzVars {
     i32 LgAnalzBands = 0;
-    DanalzColor LgAnalzZClr = {};
-    DanalzColor LgAnalzClr[7] = {};
+    i32 LgAnalzZClr = 0;
+    i32 LgAnalzClr[7] = {};
     i32 LgAnalzClrShow[7] = {};
     i32 LgAnalZDir = 0;
     i32 LgAnalzLines = 0;

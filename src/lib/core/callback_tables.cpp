@@ -9,8 +9,8 @@ namespace {
 i32 setupNone() { return 0; }
 i32 setupStride(i32) { return 0; }
 i32 setupText(i32, i32) { return 0; }
-void lightingNone(i32) {}
-void faceNone() {}
+i32 lightingNone(i32) { return 0; }
+i32 faceNone() { return 0; }
 
 // A new escape check starts from a lowered flag: a redraw refused during the previous
 // frame must not keep the next frame's post-draw hooks from running.

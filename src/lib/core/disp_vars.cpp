@@ -10,6 +10,7 @@
 #include "disp/devices.h"
 #include "disp/globals.h"
 #include "QM/OSR/RenderTexture.h"
+#include "norx_core.h"
 
 QmDispPubVars::QmDispPubVars() = default;
 
@@ -21,9 +22,15 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     osr = o.osr;
     app = o.app;
     dev = o.dev;
-    win = o.win;
+    // The window record and the grow buffers stay owned by this set: sharing them would
+    // free them twice. The window record takes the other's contents when both exist.
+    if (win && o.win) {
+        *win = *o.win;
+        curVu = o.curVu ? &win->views[o.curVu - o.win->views] : nullptr;
+    } else if (!win) {
+        curVu = nullptr;
+    }
     winWord = o.winWord;
-    curVu = o.curVu;
     mat = o.mat;
     std::memcpy(byteTable, o.byteTable, sizeof byteTable);
     proj = o.proj;
@@ -43,9 +50,12 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     imageHeight = o.imageHeight;
     solidDrawing = o.solidDrawing;
     screenOff = o.screenOff;
+    stripSkip = o.stripSkip;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
-    grow = o.grow;
+    // A set without buffers takes the capacities docInit will allocate with.
+    if (!grow.pts) grow.ptsCap = o.grow.ptsCap;
+    if (!grow.buf2) grow.buf2Cap = o.grow.buf2Cap;
     lim = o.lim;
     trans = o.trans;
     analz = o.analz;
@@ -90,9 +100,10 @@ void QmDispPubVars::appInit() {
     imageHeight = 1024;
     solidDrawing = 0;
     screenOff = 0;
+    stripSkip = 0;
     edgeColorFromHost = 0;
     initSectPlanes();
-    allocGrowBufs();
+    allocGrowBufs(kGrowBufInitial);
     lim = DspLimitVars{};
     trans = DspTransVars{};
     analz = DspAnalzVars{};
@@ -110,7 +121,7 @@ void QmDispPubVars::docInit() {
     initDspWin();
     curVu = win ? &win->views[0] : nullptr;
     initSectPlanes();
-    allocGrowBufs();
+    allocGrowBufs(0);
     textScale = 1.0f;
 }
 
@@ -121,27 +132,32 @@ void QmDispPubVars::docExit() {
 
 void QmDispPubVars::initSectPlanes() { sect.count = 0; }
 
-void QmDispPubVars::allocGrowBufs() {
-    // A copy may carry a capacity without its buffer: the capacity is only kept with a buffer.
-    if (!grow.pts) {
-        grow.pts = static_cast<float*>(std::calloc(kGrowBufInitial, 2 * sizeof(float)));
-        grow.ptsCap = grow.pts ? kGrowBufInitial : 0;
-    }
-    if (!grow.buf2) {
-        grow.buf2 = std::calloc(kGrowBufInitial, 8);
-        grow.buf2Cap = grow.buf2 ? kGrowBufInitial : 0;
-    }
+namespace {
+// A buffer of cap entries of 8 bytes, zeroed; the capacity is 0 when it cannot be had.
+void allocGrow(void** buf, i32* cap, i32 want) {
+    if (*buf) return;
+    if (want <= 0) want = kGrowBufInitial;
+    *cap = 0;
+    if (LuMemAlloc(static_cast<size_t>(want) * 8, buf) != 0) return;
+    LuMemZero(*buf, static_cast<size_t>(want) * 8);
+    *cap = want;
+}
+}  // namespace
+
+void QmDispPubVars::allocGrowBufs(i32 cap) {
+    void* p = grow.pts;
+    allocGrow(&p, &grow.ptsCap, cap ? cap : grow.ptsCap);
+    grow.pts = static_cast<float*>(p);
+    allocGrow(&grow.buf2, &grow.buf2Cap, cap ? cap : grow.buf2Cap);
 }
 
 void QmDispPubVars::freeOwned() {
     std::free(win);
     win = nullptr;
     curVu = nullptr;
-    std::free(grow.pts);
-    grow.pts = nullptr;
+    LuMemFree(&grow.pts);
     grow.ptsCap = 0;
-    std::free(grow.buf2);
-    grow.buf2 = nullptr;
+    LuMemFree(&grow.buf2);
     grow.buf2Cap = 0;
 }
 
@@ -165,14 +181,32 @@ QmDispPriVars& QmDispPriVars::operator=(const QmDispPriVars& o) {
     vuWord = o.vuWord;
     glAttF = o.glAttF;
     glAttI = o.glAttI;
+    gl = o.gl;
     // The render targets and the layer manager are owned: a copy sharing them would
     // delete them twice, so each set keeps its own.
     return *this;
 }
 
 QmDispPriVars& QmDispPriVars::operator=(QmDispPriVars&& o) noexcept {
+    if (this == &o) return *this;
     *this = static_cast<const QmDispPriVars&>(o);
+    takeTargets(o);
     return *this;
+}
+
+void QmDispPriVars::takeTargets(QmDispPriVars& o) {
+    deleteTargets();
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 6; ++i) std::swap(rtEcho[r][i], o.rtEcho[r][i]);
+    std::swap(dropShadow, o.dropShadow);
+    std::swap(depth[0], o.depth[0]);
+    std::swap(depth[1], o.depth[1]);
+    if (layerMgr) {
+        layerMgr->release();
+        delete layerMgr;
+        layerMgr = nullptr;
+    }
+    std::swap(layerMgr, o.layerMgr);
 }
 
 void QmDispPriVars::appInit() {
@@ -186,10 +220,24 @@ void QmDispPriVars::appInit() {
     dropShadow = nullptr;
     glAttF = 1.0f;
     glAttI = 0;
+    gl = DspGlPriVars{};
     depth[0] = depth[1] = nullptr;
 }
 
-void QmDispPriVars::docExit() {
+void QmDispPriVars::docExit() { deleteTargets(); }
+
+void QmDispPriVars::releaseEchoTargets(const char* docName) {
+    QmDispPriVars* pri = get(docName);
+    QmDispPubVars* pub = QmDispPubVars::get(docName);
+    for (int r = 0; r < 2; ++r)
+        for (int i = 0; i < 6; ++i) {
+            delete pri->rtEcho[r][i];
+            pri->rtEcho[r][i] = nullptr;
+            pub->osr.rtEchoTex[r][i] = 0;
+        }
+}
+
+void QmDispPriVars::deleteTargets() {
     for (auto& row : rtEcho)
         for (auto& p : row) {
             delete p;

@@ -20,13 +20,13 @@ void registerVariables(DisplayEnvironment& e) {
     DspAnalzVars& a = e.pub->analz;
     auto& v = e.vars;
     v["LgAnalzBands"] = &a.LgAnalzBands;
-    v["LgAnalzZClr"] = &a.LgAnalzZClr.word;
+    v["LgAnalzZClr"] = &a.LgAnalzZClr;
     static const char* const clr[7] = {"LgAnalzClr1", "LgAnalzClr2", "LgAnalzClr3", "LgAnalzClr4",
                                        "LgAnalzClr5", "LgAnalzClr6", "LgAnalzClr7"};
     static const char* const show[7] = {"LgAnalzClrShow1", "LgAnalzClrShow2", "LgAnalzClrShow3",
                                         "LgAnalzClrShow4", "LgAnalzClrShow5", "LgAnalzClrShow6",
                                         "LgAnalzClrShow7"};
-    for (int i = 0; i < 7; ++i) v[clr[i]] = &a.LgAnalzClr[i].word;
+    for (int i = 0; i < 7; ++i) v[clr[i]] = &a.LgAnalzClr[i];
     for (int i = 0; i < 7; ++i) v[show[i]] = &a.LgAnalzClrShow[i];
 #define DISP_VAR(n) v[#n] = &a.n
     DISP_VAR(LgAnalZDir); DISP_VAR(LgAnalzLines); DISP_VAR(LgAnalzLite); DISP_VAR(LgAnalZNum);

@@ -8,8 +8,10 @@ namespace arctess {
 
 bool wholeStep(double s) { return s >= 1.0 && std::fabs(s - std::trunc(s)) <= 1e-12; }
 
+// What diCalcArcDiv makes room for: two per half-turn step and four more, which holds the
+// chords of a whole turn, both ends and the closing point.
 i32 pointsFor(double step) {
-    const double n = 360.0 / step + 4.0;
+    const double n = std::trunc(180.0 / step) * 2.0 + 4.0;
     return n < 2147483647.0 ? static_cast<i32>(n) : 2147483647;
 }
 

@@ -17,7 +17,7 @@ constexpr i32 kErrDevCode = 172;
 i32 spaceOf(const DspDevVars& d, SpaceOf which) { return d.devSpaces[which]; }
 
 // Plot devices take facets through their own facet entry whatever the draw space.
-void selectPlot(DspDevVars& d, SpaceOf which, void (*install)()) {
+void selectPlot(DspDevVars& d, SpaceOf which, i32 (*install)()) {
     diSetDspSpace(spaceOf(d, which));
     d.ent.entFacetSet3 = doFacetSet3;
     install();

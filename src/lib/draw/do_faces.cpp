@@ -8,6 +8,7 @@
 #include "disp/glstate.h"
 #include "disp/pick.h"
 #include "disp/util.h"
+#include "gl/context_state.h"
 #include "norx_core.h"
 
 namespace {
@@ -78,11 +79,11 @@ i32 triSetWire(const DtriSet* rec, const DwireAt& w) {
 // z-buffer back as it was afterwards.
 class FacetDepth {
 public:
-    FacetDepth() : before_(QmDispPubVars::get()->gldev.zbuffer) { diZbufferSet(3); }
+    FacetDepth() : before_(diGLDevState().zbuffer) { diZbufferSet(3); }
     ~FacetDepth() {
-        if (before_ == 7) return;
+        if (before_ == kZbufOn) return;
         diZbufferSet(0);
-        QmDispPubVars::get()->gldev.zbuffer = before_;
+        diGLDevState().zbuffer = before_;
     }
     FacetDepth(const FacetDepth&) = delete;
     FacetDepth& operator=(const FacetDepth&) = delete;

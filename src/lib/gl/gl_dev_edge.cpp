@@ -4,6 +4,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/glscreen.h"
 #include "disp/shaders.h"
+#include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "gl/gl_dev_face.h"
 

@@ -195,7 +195,8 @@ i32 silhouettes(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount, con
     i32 points = 0;
     if (ckind == 1 && normals) {
         diSilVtxClass(vcount, normals, s.vertVals, s.vertClass);
-        diSilFindEdge(kind, count, index, vcount, verts, s.vertVals, s.vertClass, &points, &s.segCap, &s.segPts);
+        diSilFindEdge(kind, count, reinterpret_cast<const i32*>(index), nullptr, verts, s.vertVals, s.vertClass, &points,
+                      &s.segCap, &s.segPts);
     }
     if (points <= 0) return 0;
     i32** chains = nullptr;

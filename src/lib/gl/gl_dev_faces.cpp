@@ -7,6 +7,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/glscreen.h"
 #include "disp/matrix.h"
+#include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "gl/gl_dev_face.h"
 #include "norx_core.h"

@@ -6,6 +6,7 @@
 #include "disp/gldev.h"
 #include "disp/glscreen.h"
 #include "disp/glstate.h"
+#include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "norx_gl.h"
 
@@ -19,7 +20,7 @@ void devVertex(const float* d) {
 }
 
 void pixelVertex(const i32* d) {
-    if (ddPixelMappingDepth() > 0) {
+    if (QmDispPriVars::get()->gl.pixMapDepth > 0) {
         glVertex3i(d[0], d[1], 0);
         return;
     }

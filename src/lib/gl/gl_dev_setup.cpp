@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "disp/QmDispVars.h"
+#include "gl/context_state.h"
 #include "disp/coords.h"
 #include "disp/gldev.h"
 #include "disp/glcontext.h"
@@ -36,9 +37,9 @@ Depth clippedRange(const DviewRec& v) { return {double(v.eye) - v.front, double(
 i32 diGLDevLoadViewMatrix() {
     QmDispPubVars* pub = QmDispPubVars::get();
     const DviewRec* v = pub->curVu;
-    DspGLDevState& st = diGLDevState();
+    DglDevState& st = diGLDevState();
     if (pub->solidDrawing || !v) return 0;
-    if (pub->mat.obj.ident && st.matrixFrozen) return 0;
+    if (pub->mat.obj.ident && st.matFrozen) return 0;
     const double (*r)[4] = pub->proj.pipe.m;
     double* M = gModelView;
     for (int row = 0; row < 3; ++row)
@@ -47,7 +48,7 @@ i32 diGLDevLoadViewMatrix() {
     M[15] = 1.0;
     if (v->clipMode || v->perspective) M[14] = r[2][3] - v->eye;
     glLoadMatrixd(M);
-    st.matrixFrozen = pub->mat.obj.ident;
+    st.matFrozen = pub->mat.obj.ident;
     return 0;
 }
 
@@ -59,7 +60,7 @@ i32 diGLDevReloadViewMatrix() {
 }
 
 i32 diGLDevPopMatrices() {
-    diGLDevState().matrixFrozen = 0;
+    diGLDevState().matFrozen = 0;
     return 0;
 }
 
@@ -69,7 +70,7 @@ i32 diGLDevViewSetup() {
     const DwinRec* w = pub->win;
     if (!v || !v->visible || !w) return 0;
 
-    diGLDevState().matrixFrozen = 0;
+    diGLDevState().matFrozen = 0;
     diGLDevLoadViewMatrix();
 
     // Device rows count down from the window top, GL rows up.

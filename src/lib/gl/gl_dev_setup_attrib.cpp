@@ -9,6 +9,8 @@
 #include "disp/config.h"
 #include "disp/gldev.h"
 #include "disp/glcontext.h"
+#include "disp/glstate.h"
+#include "gl/context_state.h"
 #include "disp/passes.h"
 #include "disp/shaders.h"
 #include "gl/gl_dev_setup.h"
@@ -34,10 +36,10 @@ AttribCache gCache;
 i32 hiddenStyle() { return LgDispHiddenStyle >= 0 && LgDispHiddenStyle < 16 ? LgDispHiddenStyle : 0; }
 
 // Nonzero while XOR drawing is on: the logic-op support it was entered with.
-i32& xorActive() { return QmDispPriVars::get()->glAttI; }
+u8& xorActive() { return QmDispPriVars::get()->gl.xorActive; }
 
 void zbufferSuspendForXor() {
-    u8& z = QmDispPubVars::get()->gldev.zbuffer;
+    u8& z = gGLDev.zbuffer;
     if (z == 7) {
         QmGLDepthTest(0);
         z = 5;
@@ -47,7 +49,7 @@ void zbufferSuspendForXor() {
 }
 
 void zbufferResumeFromXor() {
-    u8& z = QmDispPubVars::get()->gldev.zbuffer;
+    u8& z = gGLDev.zbuffer;
     if (z == 5) {
         QmGLDepthTest(1);
         z = 7;
@@ -56,11 +58,13 @@ void zbufferResumeFromXor() {
     }
 }
 
+// The draw-mode switch enters XOR drawing without touching the z-buffer; the wire-attribute
+// entry suspends it on its own.
 void xorEnter() {
-    if (xorActive() != 0 || diGLDevState().logicOp != 2) return;
+    if (xorActive() != 0 || gGLDev.logicOp != 2) return;
     diMultiSample(0);
     QmGLLogicOp(GL_XOR);
-    xorActive() = diGLDevState().logicOp;
+    xorActive() = gGLDev.logicOp;
     QmGLColorLogicOp(1);
     QmGLDither(0);
 }

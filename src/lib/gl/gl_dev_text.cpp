@@ -21,7 +21,7 @@ void freeLines(char16_t** lines, i32 n) {
 i32 diGLDevText2(const float* pos, const char* text) {
     if (pos[0] < -kTextLimit - 1 || pos[0] > kTextLimit || pos[1] < -kTextLimit - 1 || pos[1] > kTextLimit) return 0;
     float x, y, z;
-    if (ddPixelMappingDepth() > 0) {
+    if (QmDispPriVars::get()->gl.pixMapDepth > 0) {
         x = static_cast<float>(static_cast<i32>(pos[0]));
         y = static_cast<float>(static_cast<i32>(pos[1]));
         z = 0.0f;

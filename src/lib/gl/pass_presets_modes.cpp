@@ -1,9 +1,11 @@
 // Mode toggles around the drawing passes: hidden lines, transparency, multisampling,
 // normals, shading, colour writes and back faces.
 #include "disp/QmDispVars.h"
+#include "gl/context_state.h"
 #include "disp/config.h"
 #include "disp/glcontext.h"
 #include "disp/globals.h"
+#include "disp/output.h"
 #include "disp/passes.h"
 #include "norx_gl.h"
 
@@ -33,7 +35,7 @@ i32 diHiddenModeSet(i32 on) {
 
 i32 diTransModeSet(i32 on) {
     QmDispPubVars* pub = QmDispPubVars::get();
-    if (pub->gldev.zbuffer != 0) {
+    if (gGLDev.zbuffer != 0) {
         QmGLBlend(on ? 1 : 0);
         QmGLDepthMask(on ? 0 : 1);
         diGLDevState().transMode = static_cast<u8>(on);

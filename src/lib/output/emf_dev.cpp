@@ -2,9 +2,10 @@
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
 
-void diEmfDevInstall() {
+i32 diEmfDevInstall() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
     t.kind = kDspDevEmf;
     // The device's own entries come with the device; until then every slot keeps what
     // the previous device left there.
+    return 0;
 }

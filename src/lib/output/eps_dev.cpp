@@ -2,9 +2,10 @@
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
 
-void diEpsDevInstall() {
+i32 diEpsDevInstall() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
     t.kind = kDspDevEps;
     // The device's own entries come with the device; until then every slot keeps what
     // the previous device left there.
+    return 0;
 }

@@ -2,9 +2,10 @@
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
 
-void diHpglDevInstall() {
+i32 diHpglDevInstall() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
     t.kind = kDspDevHpgl;
     // The device's own entries come with the device; until then every slot keeps what
     // the previous device left there.
+    return 0;
 }

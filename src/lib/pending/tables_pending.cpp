@@ -20,20 +20,11 @@
 #define WEAK __attribute__((weak))
 
 // Globals.
-WEAK DspSetupTable LgDspSetup = {};
-WEAK DspUtilTable LgDspUtil = {};
-WEAK DvisualDbgEnv LgVisualDbgEnv = {{0, 0, 0, 0}, 1, {0, 0, 0, 1, 1, 0, 0, 0}, 0};
 WEAK i32 LgPrintActive = 0;
 
-// Installers of the pick and extents devices: the kind word only.
-WEAK void diPickDev1Install() { QmDispPubVars::get()->dev.dev.kind = kDspDevPick; }
-WEAK void diPickDevInstall() { QmDispPubVars::get()->dev.dev.kind = kDspDevPickVar; }
-WEAK void diExtentDevInstall() { QmDispPubVars::get()->dev.dev.kind = kDspDevExtent; }
 
 // The view pipeline: the device takes over the object matrix.
 
-WEAK void diEnterDraw() {}
-WEAK void diLeaveDraw() {}
 WEAK void diShdrOff() {}
 WEAK i32 diRenderNode(i32) { return 0; }
 WEAK i32 diDrawSysText(const _Dpt3f*, i32, const char*) { return 0; }
@@ -63,38 +54,11 @@ WEAK i32 diRect(const float* c1, const float* c2) {
 
 // Entity functions of the device-independent and direct sets.
 WEAK i32 drAnno(const DannoRec*) { return 0; }
-WEAK i32 drArc2(i32, const Darc2Rec*) { return 0; }
-WEAK i32 drArc3(i32, const Darc3Rec*) { return 0; }
-WEAK i32 drArrow3(i32, const Darrow3Rec*) { return 0; }
-WEAK i32 drShpere3(i32, const DsphereRec*) { return 0; }
-WEAK i32 drArcArrow3(i32, const DarcArrowRec*) { return 0; }
-WEAK i32 drArrowset3(const DarrowSetRec*) { return 0; }
-WEAK i32 drCircle2(i32, const Dcircle2Rec*) { return 0; }
-WEAK i32 drCircle3(i32, const Dcircle3Rec*) { return 0; }
 WEAK i32 drCopious2(const DcopiousRec*) { return 0; }
-WEAK i32 drCopious3(const Dcopious3Rec*) { return 0; }
-WEAK i32 drFacetSet3(const DfacetSetRec*) { return 0; }
-WEAK i32 drFrame3(const DframeRec*) { return 0; }
-WEAK i32 drLine2(i32, const Dline2Rec*) { return 0; }
-WEAK i32 drLine3(i32, const Dline3Rec*) { return 0; }
-WEAK i32 drPline2(const Dpline2Rec*) { return 0; }
-WEAK i32 drPline3(i32, const Dpline3Rec*) { return 0; }
-WEAK i32 drTriEdge3(i32, const DtriEdgeRec*) { return 0; }
-WEAK i32 drPoint2(Dpoint2Rec*) { return 0; }
-WEAK i32 drPoint3(Dpoint3Rec*) { return 0; }
-WEAK i32 drPoint(DpointRec*) { return 0; }
-WEAK i32 drTriag2(const Dtriag2Rec*) { return 0; }
-WEAK i32 drPoly2(const Dpoly2Rec*) { return 0; }
-WEAK i32 drTriad3(const DtriadRec*) { return 0; }
-WEAK i32 drTriSet3(i32, i32, const DtriSet*) { return 0; }
-WEAK i32 drTriStrip3(i32, i32, const DtriStrip*) { return 0; }
-WEAK i32 drHierPline3(const DhierPline3Rec*) { return 0; }
-WEAK i32 drTextureQuad2(const DtexQuadRec*) { return 0; }
 WEAK i32 drBalloon(const DballoonRec*) { return 0; }
 WEAK i32 drMeasure(const DmeasureRec*) { return 0; }
 WEAK i32 drMkpBln(const DmkpBlnRec*) { return 0; }
 WEAK i32 drCns2(const DcnsRec*) { return 0; }
-WEAK i32 drRect3(i32, const DrectRec*) { return 0; }
 WEAK i32 doArc2(i32, const Darc2Rec*) { return 0; }
 WEAK i32 doArc3(i32, const Darc3Rec*) { return 0; }
 WEAK i32 doArrow3(i32, const Darrow3Rec*) { return 0; }

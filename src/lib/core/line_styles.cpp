@@ -1,0 +1,8 @@
+// Line styles and pattern markers from the support files.
+#include "disp/lstyle.h"
+
+// The styles and markers are not read yet: the screen keeps continuous lines and no
+// pattern markers, so there is nothing to load or free.
+i32 diLoadLstyle(const char*) { return 0; }
+i32 diLoadPmark(const char*) { return 0; }
+i32 diFreePmark() { return 0; }

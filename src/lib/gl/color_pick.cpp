@@ -1,0 +1,14 @@
+// Colour-ID picking state.
+#include "disp/colorpick.h"
+#include "disp/types.h"
+
+namespace {
+i32 gLayer = 0;
+i32 gWidth = 0;
+i32 gHeight = 0;
+}  // namespace
+
+void diColorPickBufferDel() {
+    // No layer set is made yet; what is remembered of it is forgotten.
+    gLayer = gWidth = gHeight = 0;
+}

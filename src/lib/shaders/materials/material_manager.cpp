@@ -1,0 +1,40 @@
+// The registry of material prototypes.
+#include "PkDi/Material.h"
+#include "PkDi/Module.h"
+#include "PkDi/ModuleLog.h"
+
+namespace PkDi {
+
+namespace {
+void logEmptyName() {
+    if (Module::started()) Module::log().error("%s", "the name can not be empty");
+}
+}  // namespace
+
+MaterialManager::MaterialManager() : map_(8) {}
+
+MaterialManager::~MaterialManager() { clear(); }
+
+void MaterialManager::insert(const char* name, Material* m) {
+    if (!name) {
+        logEmptyName();
+        return;
+    }
+    map_.emplace(name, m);   // a name already present keeps its first object
+}
+
+Material* MaterialManager::find(const char* name) {
+    if (!name) {
+        logEmptyName();
+        return nullptr;
+    }
+    auto it = map_.find(name);
+    return it == map_.end() ? nullptr : it->second;
+}
+
+void MaterialManager::clear() {
+    for (auto& kv : map_) delete kv.second;
+    map_.clear();
+}
+
+}  // namespace PkDi

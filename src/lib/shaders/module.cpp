@@ -1,0 +1,54 @@
+// The rendering module root and its start and stop.
+#include "PkDi/Module.h"
+
+#include "PkDi/BufferManager.h"
+#include "PkDi/Context.h"
+#include "PkDi/Material.h"
+#include "PkDi/ModuleLog.h"
+#include "PkDi/SceneManager.h"
+#include "disp/shaders.h"
+
+namespace PkDi {
+
+ModuleLog* Module::_moduleLog = nullptr;
+BufferManager* Module::_bufferManager = nullptr;
+MaterialManager* Module::_materialManager = nullptr;
+SceneManager* Module::_sceneManager = nullptr;
+
+bool Module::init() {
+    if (!_moduleLog) _moduleLog = new ModuleLog;
+    if (!_bufferManager) _bufferManager = new BufferManager;
+    if (!_materialManager) _materialManager = new MaterialManager;
+    if (!_sceneManager) _sceneManager = new SceneManager;
+    return true;
+}
+
+void Module::release() {
+    delete _moduleLog;
+    _moduleLog = nullptr;
+    delete _bufferManager;
+    _bufferManager = nullptr;
+    delete _materialManager;
+    _materialManager = nullptr;
+    delete _sceneManager;
+    _sceneManager = nullptr;
+}
+
+ModuleLog& Module::log() { return *_moduleLog; }
+MaterialManager& Module::matMan() { return *_materialManager; }
+SceneManager& Module::sceneMan() { return *_sceneManager; }
+
+BufferManager& Module::bufMan() {
+    const Context* c = Context::currentContext();
+    if (c && c->resource()) return *c->resource()->bufMan();
+    if (_moduleLog) _moduleLog->warning("%s", "current context is null");
+    return *_bufferManager;
+}
+
+void diMaterialRegister(const char* name, Material* m) { Module::matMan().insert(name, m); }
+
+}  // namespace PkDi
+
+i32 diModInit() { return PkDi::Module::init() ? 1 : 0; }
+
+void diModExit() { PkDi::Module::release(); }
