@@ -8,6 +8,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/coords.h"
 #include "disp/glscreen.h"
+#include "disp/gllevel.h"
 #include "disp/glstate.h"
 #include "disp/views.h"
 #include "gl_fixture.h"
@@ -22,6 +23,11 @@ protected:
 
     void SetUp() override {
         GlTest::SetUp();
+        // The immediate-mode paths at the fixed-function level, whatever ran before.
+        level_ = LgDisplayLevel;
+        vbo_ = LgVBODisp;
+        LgDisplayLevel = 15;
+        LgVBODisp = 0;
         loadDispTexts();
         pub = QmDispPubVars::get();
         pub->appInit();
@@ -44,12 +50,21 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
+    void TearDown() override {
+        LgDisplayLevel = level_;
+        LgVBODisp = vbo_;
+        GlTest::TearDown();
+    }
+
     // The pixel that shows object point (x, y).
     disptest::Rgba at(double x, double y) const {
         return disptest::readPixel(static_cast<int>(kSize / 2 + 2 * x), static_cast<int>(kSize / 2 + 2 * y));
     }
 
     QmDispPubVars* pub = nullptr;
+
+private:
+    i32 level_ = 0, vbo_ = 0;
 };
 
 // Collects what GL draws in feedback mode (window coordinates, 3D with colour).
