@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/disp_err.h"
+#include "core/frame_extents.h"
 #include "core/pick_area.h"
 #include "core/pick_poly.h"
 #include "disp/pick.h"
@@ -76,43 +77,13 @@ i32 diBox2Check(const float* lo, const float* hi) {
     return classify(pv, r);
 }
 
-namespace {
-
-// Half extent cut down to whole grid spacings; a zero spacing leaves it whole.
-double snapHalf(double half, double spacing) {
-    const double n = half / spacing;
-    if (!std::isfinite(n)) return half;
-    return std::trunc(n) * spacing;
-}
-
-}  // namespace
 
 i32 diPickFrameUtil(const DframeRec* f) {
     QmDispPubVars* pv = QmDispPubVars::get();
     const double extent = pv->curVu ? pv->curVu->extent : 0.0;
     const double s = (f->at.width * 0.5 + 1.0) * (extent * 0.025);
-    double xmin = 0, xmax = s, ymin = 0, ymax = s;
-    if (f->grid || f->outline) {
-        double spx = f->spacingX, spy = f->spacingY;
-        if (f->subdivide) {
-            const int n = f->subdiv ? f->subdiv : 1;
-            spx /= n;
-            spy /= n;
-        }
-        double hx = f->width * 0.5, hy = f->height * 0.5;
-        if (f->grid) {
-            hx = snapHalf(hx, spx);
-            hy = snapHalf(hy, spy);
-        }
-        if (f->originType == 1) {
-            xmin = 0, xmax = f->width, ymin = 0, ymax = f->height;
-        } else if (f->originType == 2) {
-            // Based in y up to the frame's width, as the frame has always been drawn.
-            xmin = -hx, xmax = hx, ymin = 0, ymax = f->width;
-        } else {
-            xmin = -hx, xmax = hx, ymin = -hy, ymax = hy;
-        }
-    }
+    const DframeExtents e = dspFrameExtents(*f, dspFrameSteps(*f), s);
+    const double xmin = e.xmin, xmax = e.xmax, ymin = e.ymin, ymax = e.ymax;
     const DevProj proj(pv);
     DspDevTable& t = pv->dev.dev;
     auto line = [&](double x0, double y0, double z0, double x1, double y1, double z1) {

@@ -5,56 +5,13 @@
 
 #include <epoxy/gl.h>
 
+#include "core/frame_extents.h"
 #include "disp/QmDispVars.h"
 #include "disp/coords.h"
 #include "disp/fonts.h"
 #include "disp/glscreen.h"
 
 namespace {
-
-struct Extents {
-    double xmin, xmax, ymin, ymax;
-};
-
-// Grid steps and their subdivision.
-struct Steps {
-    double x, y;
-    int d;
-};
-
-Steps stepsOf(const DframeRec& f) {
-    Steps s{f.spacingX, f.spacingY, 1};
-    if (f.subdivide) {
-        s.d = f.subdiv ? f.subdiv : 1;
-        s.x /= s.d;
-        s.y /= s.d;
-    }
-    return s;
-}
-
-// A step that can walk across a frame: positive and finite.
-bool walkable(double step) { return step > 0.0 && std::isfinite(step); }
-
-// Half size cut down to whole steps; a step that cannot walk leaves it whole.
-double snapHalf(double half, double step) {
-    if (!walkable(step)) return half;
-    return std::trunc(half / step) * step;
-}
-
-Extents extentsOf(const DframeRec& f, const Steps& s, double axisLen) {
-    if (!f.grid && !f.outline) return {0.0, axisLen, 0.0, axisLen};
-    double hx = f.width * 0.5, hy = f.height * 0.5;
-    if (f.grid) {
-        hx = snapHalf(hx, s.x);
-        hy = snapHalf(hy, s.y);
-    }
-    switch (f.originType) {
-    case 1: return {0.0, f.width, 0.0, f.height};
-    // Up to the frame's width in y as well: the frame has always been drawn so.
-    case 2: return {-hx, hx, 0.0, f.width};
-    default: return {-hx, hx, -hy, hy};
-    }
-}
 
 // Positions from `from` every `step` while below `limit`, by index so that a step too small
 // for the position's precision still ends.
@@ -85,7 +42,7 @@ void dots(const Walk& wx, const Walk& wy, int d, Dots which) {
     glEnd();
 }
 
-void gridLines(const Extents& e, const Walk& wx, const Walk& wy) {
+void gridLines(const DframeExtents& e, const Walk& wx, const Walk& wy) {
     if (!(e.xmax > 0.0 && e.ymax > 0.0)) return;
     glBegin(GL_LINES);
     for (double j = 0; wy.has(j); ++j) {
@@ -99,9 +56,9 @@ void gridLines(const Extents& e, const Walk& wx, const Walk& wy) {
     glEnd();
 }
 
-void drawGrid(const DframeRec& f, const Steps& s, const Extents& e) {
+void drawGrid(const DframeRec& f, const DframeSteps& s, const DframeExtents& e) {
     // A zero or unusable spacing has no grid to draw.
-    if (!walkable(s.x) || !walkable(s.y)) return;
+    if (!dspFrameWalkable(s.x) || !dspFrameWalkable(s.y)) return;
     const double limX = e.xmax + s.x / 100.0, limY = e.ymax + s.y / 100.0;
     if (s.d > 1) {
         const Walk wx{e.xmin, s.x, limX}, wy{e.ymin, s.y, limY};
@@ -149,8 +106,8 @@ i32 diGLDevFrameMarker(const DframeRec* frame) {
     if (!frame) return 0;
     const DframeRec& f = *frame;
     const float axisLen = static_cast<float>(f.at.width * 0.014 * f.width);
-    const Steps s = stepsOf(f);
-    const Extents e = extentsOf(f, s, axisLen);
+    const DframeSteps s = dspFrameSteps(f);
+    const DframeExtents e = dspFrameExtents(f, s, axisLen);
     if (f.grid) drawGrid(f, s, e);
 
     const DspDevTable& t = QmDispPubVars::get()->dev.dev;
