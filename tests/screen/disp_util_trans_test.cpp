@@ -127,3 +127,43 @@ TEST(HiliteColorFace, CopiesAndBrightens) {
 }
 
 }  // namespace
+
+namespace {
+using screentest::DispState;
+using screentest::HostTable;
+
+// Each pass code with the pass kind its preset sets, and what a transparent (50) and an
+// opaque (0) entity get in it.
+struct PassCase {
+    i32 code, kind;
+    i32 transparent, opaque;
+};
+
+TEST_F(DispState, TransCheckForEveryPassCode) {
+    HostTable host;
+    const PassCase cases[] = {
+        {1, 1, 1, 0},  {2, 1, 0, 1},  {2, 3, 0, 1},  {3, 1, 0, 0},  {4, 1, 0, 0},  {5, 1, 1, 0},
+        {6, 3, 1, 0},  {7, 3, 0, 0},  {8, 3, 1, 0},  {9, 3, 0, 0},  {10, 2, 0, 0}, {11, 2, 0, 0},
+        {12, 1, 1, 0}, {13, 1, 0, 0}, {14, 1, 0, 0}, {15, 2, 0, 0}, {16, 2, 0, 0}, {17, 2, 0, 0},
+    };
+    for (const PassCase& c : cases) {
+        pub->pass.passCode = c.code;
+        pub->pass.passKind = c.kind;
+        pub->trans.pending = pub->trans.facetsPending = 0;
+        EXPECT_EQ(diDrawTransCheck(50), c.transparent) << "code " << c.code;
+        EXPECT_EQ(diDrawTransCheck(0), c.opaque) << "code " << c.code;
+        const bool deferred = c.transparent == 1 && c.code != 2;
+        EXPECT_EQ(pub->trans.pending, deferred && c.kind == 1 ? 1 : 0) << "code " << c.code;
+        EXPECT_EQ(pub->trans.facetsPending, deferred && c.kind != 1 ? 1 : 0) << "code " << c.code;
+    }
+}
+
+TEST_F(DispState, DefaultOverrideFaceIsTransparent) {
+    HostTable host;
+    host.faceOverride = 1;
+    pub->pass.passKind = 1;
+    pub->pass.passCode = 1;
+    EXPECT_EQ(diDrawTransCheck(0), 1) << "the default override record has transparency 80";
+}
+
+}  // namespace

@@ -308,3 +308,23 @@ TEST_F(ScreenPrims, PrintWithoutBackgroundClearsWhiteAndDropsTheImage) {
 }
 
 }  // namespace
+
+namespace {
+using screentest::Feedback;
+
+TEST_F(ScreenPrims, ObjectPrimitivesAndDoublePolylines) {
+    const float fan[8] = {0, 0, 8, 0, 8, 8, 0, 8};
+    Feedback fb;
+    QmGLCullFace(1);
+    diGLDevObjPrimitive2(GL_TRIANGLE_FAN, 4, fan);
+    const double line[6] = {-4, -4, 0, 4, 4, -4};
+    diGLDevObjPolyline2(0, 3, line, nullptr, nullptr);
+    const auto prims = fb.end();
+    ASSERT_EQ(prims.size(), 4u) << "two fan triangles and two segments";
+    EXPECT_EQ(prims[0].kind, static_cast<GLenum>(GL_POLYGON_TOKEN));
+    EXPECT_NEAR(prims[3].vertices[1][0], 32 + 8, 1e-3);
+    EXPECT_NEAR(prims[3].vertices[1][1], 32 - 8, 1e-3);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE)) << "culling comes back";
+}
+
+}  // namespace
