@@ -34,3 +34,6 @@
 #include "disp/lstyle.h"
 #include "disp/texture.h"
 #include "disp/colorpick.h"
+#include "disp/util.h"
+#include "disp/do.h"
+#include "disp/glscreen.h"
