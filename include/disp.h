@@ -39,3 +39,6 @@
 #include "disp/camera.h"
 #include "disp/stdviews.h"
 #include "disp/layouts.h"
+#include "disp/util.h"
+#include "disp/do.h"
+#include "disp/glscreen.h"

@@ -14,6 +14,6 @@ public:
     int mode() const;
     int planeCount() const;
     bool plane2IsOn(int i) const;
-    // Nonzero while the section is on.
-    int isEnabled() const;
+    // Nonzero while the section clips the drawing.
+    bool isEnabled() const;
 };

@@ -59,3 +59,5 @@ DISP_API i32 LuDispBgGet(DbkgdRec* rec);
 DISP_API void LuDispBgSet(const DbkgdRec* rec);
 // The inquiry tolerance; places (when given) receives its number of decimal places.
 DISP_API double diGetInqRetTol(i32* places);
+
+DISP_API extern i32 LgPrintNoBackground;   // plots and prints leave the background white

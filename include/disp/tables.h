@@ -48,7 +48,7 @@ struct DspDevTable {
     i32 (*devTriEdge3)(i32 id, const DtriEdgeRec* rec);
     i32 (*devTextureQuad2)(const char* image, i32 word2, float texParam, i32 word4,
                            const float* corner, double width, double height);
-    i32 (*devCopyVerts3)(const void* colorRec, const float* rect, i32 shadow);
+    i32 (*devCopyVerts3)(const void* colorRec, const double* rect, i32 shadow);
     i32 (*devSpare)();
 };
 

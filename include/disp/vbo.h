@@ -2,7 +2,7 @@
 // ids, the vertex set-up variants and the multi-range draws.
 #pragma once
 #include "disp/api.h"
-#include "disp/types.h"
+#include "disp/records.h"
 
 DISP_API void diVBOInit();
 DISP_API void diVBOClearAll();
@@ -47,3 +47,10 @@ DISP_API i32 ddSetAt_Face();
 
 DISP_API i32 diMultiDrawArrays_ATI(u32 mode, const i32* firsts, const i32* counts, i32 n);
 DISP_API i32 diMultiDrawArrays_GL(u32 mode, const i32* firsts, const i32* counts, i32 n);
+
+// Retained buffers of single entities; the results are not used by the screen.
+DISP_API i32 diVBOPline_Create(i32 parent, i32 id, const Dpline3Rec* rec);
+DISP_API i32 diVBOFace_Draw(i32 id);
+DISP_API i32 diVBOFace_Create(i32 id, const DtriSet* rec);
+DISP_API i32 diVBOFaceDB_Create(i32 parent, i32 id, const DtriSet* rec);
+DISP_API i32 diVBOShEdge_Create(const char* name, i32 id, const DtriEdgeRec* rec);

@@ -11,6 +11,7 @@
 #include "disp/stdviews.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
+#include "box_model.h"
 #include "host_hooks.h"
 
 using echotest::host;
@@ -88,20 +89,9 @@ TEST_F(ViewOps, ZoomModeThreeAlwaysMeasures) {
     EXPECT_TRUE(unchanged(before));
 }
 
-// The twelve edges of the box 0..10 x 0..20 x 0..30, drawn through the entity table.
 i32 drawBox(i32) {
     ++frames;
-    const float x[2] = {0, 10}, y[2] = {0, 20}, z[2] = {0, 30};
-    for (int k = 0; k < 8; ++k) {
-        for (int axis = 0; axis < 3; ++axis) {
-            if (k & (1 << axis)) continue;
-            const int j = k | (1 << axis);
-            Dline3Rec l{};
-            l.x1 = x[k & 1], l.y1 = y[(k >> 1) & 1], l.z1 = z[(k >> 2) & 1];
-            l.x2 = x[j & 1], l.y2 = y[(j >> 1) & 1], l.z2 = z[(j >> 2) & 1];
-            QmDispPubVars::get()->dev.ent.entLine3(0, &l);
-        }
-    }
+    echotest::drawBoxEdges();
     return 0;
 }
 

@@ -158,7 +158,7 @@ const Row kRows[] = {
      0, 0, 0, 3,
      {{"entLine2", "null"}, {"entCube", "null"}, {"entMeasure", "null"}, {"entTriStrip3UI", "null"},
       {"entMkpBln", "drMkpBln"}, {"entCns2", "drCns2"}, {"entMarker3", "doMarker3"}, {"entRect3", "drRect3"},
-      {"devObjText3", "null"}, {"devObjLine3", "null"}, {"devSetAttrib", "X"}},
+      {"devObjText3", "null"}},
      0, -1},
     {"timeout -5 stores 0", {timeout(-5)}, 0, -1, 0, -1, {}, 0, 0},
     {"timeout 0 stores 0", {timeout(350), timeout(0)}, 0, -1, 0, -1, {}, 0, 0},

@@ -39,7 +39,7 @@ i32 diNullDevArc3(i32, const _Dmatrix3*, double, double, double) { return 0; }
 i32 diNullDevHierPline3(double, i32, const float*, const float*, const DhierNode*, const float*) { return 0; }
 i32 diNullDevTriEdge3(i32, const DtriEdgeRec*) { return 0; }
 i32 diNullDevTextureQuad2(const char*, i32, float, i32, const float*, double, double) { return 0; }
-i32 diNullDevCopyVerts3(const void*, const float*, i32) { return 0; }
+i32 diNullDevCopyVerts3(const void*, const double*, i32) { return 0; }
 i32 diNullSpare() { return 0; }
 i32 diNullEntAnno(const DannoRec*) { return 0; }
 i32 diNullEntArc2(i32, const Darc2Rec*) { return 0; }

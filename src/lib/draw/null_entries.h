@@ -43,7 +43,7 @@ DISP_API i32 diNullDevArc3(i32, const _Dmatrix3*, double, double, double);
 DISP_API i32 diNullDevHierPline3(double, i32, const float*, const float*, const DhierNode*, const float*);
 DISP_API i32 diNullDevTriEdge3(i32, const DtriEdgeRec*);
 DISP_API i32 diNullDevTextureQuad2(const char*, i32, float, i32, const float*, double, double);
-DISP_API i32 diNullDevCopyVerts3(const void*, const float*, i32);
+DISP_API i32 diNullDevCopyVerts3(const void*, const double*, i32);
 DISP_API i32 diNullSpare();
 DISP_API i32 diNullEntAnno(const DannoRec*);
 DISP_API i32 diNullEntArc2(i32, const Darc2Rec*);

@@ -28,7 +28,7 @@ struct AttribCache {
     i32 drawMode = 1;
     _Dcolor color = {0, 0, 0};
     i32 style = 0;
-    HGLRC context = nullptr;
+    uint64_t context = 0;   // serial of the context the caches hold for; never reused
 };
 AttribCache gCache;
 
@@ -85,7 +85,7 @@ void dspGLAttribCacheReset() { gCache = AttribCache{}; }
 
 i32 diGLDevSetAttrib(const DwireAt* a) {
     QmDispPubVars* pub = QmDispPubVars::get();
-    const HGLRC ctx = wglGetCurrentContext();
+    const uint64_t ctx = PfCurrentContextSerial();
     if (ctx != gCache.context) {
         gCache.lastStyle = kNoStyle;
         gCache.context = ctx;

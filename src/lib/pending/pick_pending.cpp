@@ -38,6 +38,5 @@ WEAK DpMark LgDpMark[kPmarkCount] = {};
 
 
 
-WEAK float diArrowHeadFraction() { return 0.33333334f; }
 
 

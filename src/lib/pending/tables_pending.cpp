@@ -59,28 +59,11 @@ WEAK i32 drBalloon(const DballoonRec*) { return 0; }
 WEAK i32 drMeasure(const DmeasureRec*) { return 0; }
 WEAK i32 drMkpBln(const DmkpBlnRec*) { return 0; }
 WEAK i32 drCns2(const DcnsRec*) { return 0; }
-WEAK i32 doArc2(i32, const Darc2Rec*) { return 0; }
-WEAK i32 doArc3(i32, const Darc3Rec*) { return 0; }
 WEAK i32 doArrow3(i32, const Darrow3Rec*) { return 0; }
 WEAK i32 doCube(i32, const DsolidRec*) { return 0; }
 WEAK i32 doPyramid(i32, const DsolidRec*) { return 0; }
 WEAK i32 doSphere(i32, const DsphereRec*) { return 0; }
 WEAK i32 doArcArrow3(i32, const DarcArrowRec*) { return 0; }
-WEAK i32 doCircle2(i32, const Dcircle2Rec*) { return 0; }
-WEAK i32 doCircle3(i32, const Dcircle3Rec*) { return 0; }
-WEAK i32 doFacetSet3(const DfacetSetRec*) { return 0; }
-WEAK i32 doLine2(i32, const Dline2Rec*) { return 0; }
 WEAK i32 doLine3(i32, const Dline3Rec*) { return 0; }
-WEAK i32 doPline2(const Dpline2Rec*) { return 0; }
-WEAK i32 doPline3(i32, const Dpline3Rec*) { return 0; }
-WEAK i32 doTriEdge3(i32, const DtriEdgeRec*) { return 0; }
-WEAK i32 doPoint(DpointRec*) { return 0; }
-WEAK i32 doTriag2(const Dtriag2Rec*) { return 0; }
-WEAK i32 doPoly2(const Dpoly2Rec*) { return 0; }
-WEAK i32 doTriSet3(i32, i32, const DtriSet*) { return 0; }
-WEAK i32 doTriStrip3(i32, i32, const DtriStrip*) { return 0; }
-WEAK i32 doTriStrip3UI(i32, i32, const DtriStrip*) { return 0; }
-WEAK i32 doHierPline3(const DhierPline3Rec*) { return 0; }
 WEAK i32 doTextureQuad2(const DtexQuadRec*) { return 0; }
 WEAK i32 doTextureQuad3(const DtexQuad3Rec*) { return 0; }
-WEAK i32 doMarker3(const DmarkerRec*) { return 0; }

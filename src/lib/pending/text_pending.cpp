@@ -30,7 +30,6 @@
 // ---- globals ----------------------------------------------------------------------------------
 WEAK i32 LgPrintActive = 0;
 WEAK u8 LgDspAnimateView = 0;
-WEAK GlFaceScratch gGlFaceScratch = {nullptr, nullptr, 0, nullptr, 0};
 
 // ---- sheets -----------------------------------------------------------------------------------
 // The configuration hands over a path it has found already, or a name to look for in supp.

@@ -13,7 +13,6 @@ __attribute__((weak)) void diShdrSetActMat() {}
 __attribute__((weak)) void diShdrSetMat_ModelView() {}
 __attribute__((weak)) void diShdrSetMat_ProjModelView() {}
 
-__attribute__((weak)) void diDispSkipOffScreenSetup() {}
 
 
 __attribute__((weak)) i32 diClearScreen(i32) { return 0; }
