@@ -11,6 +11,7 @@
 #include "disp/vars/app_vars.h"
 #include "disp/vars/dbuf_vars.h"
 #include "disp/vars/dev_vars.h"
+#include "disp/vars/echo_graphics_vars.h"
 #include "disp/vars/echo_vars.h"
 #include "disp/vars/face_vars.h"
 #include "disp/vars/frame_vars.h"
@@ -81,6 +82,7 @@ public:
     DspDbufVars dbuf;
     DspFaceVars face;
     i32 faceDispMode = 4;         // face display mode 1 to 6
+    u8 hostRedraw = 0;            // the host redraws views itself after a zoom
     float wireColorF[3] = {0.0f, 0.0f, 0.0f};   // current wire colour, for the shaders
     i32 overrideColor = 0;        // host: wire colours may come from its frame colour
     i32 overrideWidth = 0;        // host: wires at least 3 pixels wide
@@ -96,6 +98,7 @@ public:
     DspTransVars trans;
     DspAnalzVars analz;
     DspEchoVars fastEcho;
+    DspEchoGfxVars echo;
     DynSection dyn;
     float textScale = 1.0f;       // symbol scale of the screen-space utilities
     i32 plotWords[2] = {0, 0};
@@ -138,6 +141,7 @@ public:
     DspVuHist hist[kMaxViews] = {};
     QM::OSR::RenderTexture* rtEcho[2][6] = {};
     i32 vuWord = -1;
+    i32 refPntSet = 0;            // a view reference point is set
     QM::OSR::RenderTexture* dropShadow = nullptr;
     LayerManager* layerMgr = nullptr;
     float glAttF = 1.0f;

@@ -46,3 +46,5 @@ DISP_API i32 diImageSize(const char* file, i32* width, i32* height);
 // The window size saved when off-screen rendering began.
 DISP_API i32 diOSRSavedWidth();
 DISP_API i32 diOSRSavedHeight();
+DISP_API i32 diFBOAvail();
+DISP_API i32 diDShadowSave();

@@ -4,4 +4,5 @@
 
 struct DspDbufVars {
     i32 dblBuff = 0;
+    i32 repaintEnable = 2;   // the window is repainted only while nonzero
 };

@@ -14,6 +14,7 @@ struct DspOsrVars {
     i32 tileWidth = 0, tileHeight = 0;
     i32 imageWidth = 0, imageHeight = 0;
     i32 fboEcho[3] = {0, 0, 0};
+    i32 dropShadowRecapture = 0;  // the drop shadow is captured again before the next use
     char captureFile[32] = "./OSRimage.bmp";
     float mat[2][16] = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1},
                         {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};

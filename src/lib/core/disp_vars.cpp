@@ -43,6 +43,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     dbuf = o.dbuf;
     face = o.face;
     faceDispMode = o.faceDispMode;
+    hostRedraw = o.hostRedraw;
     std::memcpy(wireColorF, o.wireColorF, sizeof wireColorF);
     overrideColor = o.overrideColor;
     overrideWidth = o.overrideWidth;
@@ -60,6 +61,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     trans = o.trans;
     analz = o.analz;
     fastEcho = o.fastEcho;
+    echo = o.echo;
     dyn = o.dyn;   // leaves this environment's section as it is
     textScale = o.textScale;
     plotWords[0] = o.plotWords[0];
@@ -94,6 +96,7 @@ void QmDispPubVars::appInit() {
     dbuf = DspDbufVars{};
     face = DspFaceVars{};
     faceDispMode = 4;
+    hostRedraw = 0;
     wireColorF[0] = wireColorF[1] = wireColorF[2] = 0.0f;
     overrideColor = overrideWidth = 0;
     imageWidth = 1280;
@@ -108,6 +111,7 @@ void QmDispPubVars::appInit() {
     trans = DspTransVars{};
     analz = DspAnalzVars{};
     fastEcho = DspEchoVars{};
+    echo = DspEchoGfxVars{};
     textScale = 1.0f;
     plotWords[0] = plotWords[1] = 0;
     hostWords[0] = hostWords[1] = hostWords[2] = 0;
@@ -179,6 +183,7 @@ QmDispPriVars& QmDispPriVars::operator=(const QmDispPriVars& o) {
     std::memcpy(headWords, o.headWords, sizeof headWords);
     std::memcpy(hist, o.hist, sizeof hist);
     vuWord = o.vuWord;
+    refPntSet = o.refPntSet;
     glAttF = o.glAttF;
     glAttI = o.glAttI;
     gl = o.gl;
@@ -217,6 +222,7 @@ void QmDispPriVars::appInit() {
     for (auto& row : rtEcho)
         for (auto& p : row) p = nullptr;
     vuWord = -1;
+    refPntSet = 0;
     dropShadow = nullptr;
     glAttF = 1.0f;
     glAttI = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <strings.h>
 
+#include "disp/dbuf.h"
 #include "disp/glcontext.h"
 #include "gl/context_state.h"
 #include "norx_core.h"
@@ -160,6 +161,7 @@ i32 diGLStringsInit(i32 mode) {
 
 i32 diGLStringsFree() {
     diGLPixelSaveBufferFree();
+    diDblBufferNestFree();
     for (int i = 0; i < 4; ++i) {
         LuMemFree(kTexts[i]);
         gCap[i] = 0;
