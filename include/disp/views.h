@@ -55,5 +55,3 @@ DISP_API i32 diVuStackZero(i32 i);
 DISP_API i32 diVuStackZeroAll();
 DISP_API DviewLogFn diLogViewFn(DviewLogFn fn);
 
-// Nonzero: standard views are animated.
-DISP_API extern u8 LgDspAnimateView;

@@ -2,7 +2,7 @@
 // The view maps world (x, y) to device (x, -y) unless a test sets another.
 #include <cmath>
 
-#include "disp/linestyles.h"
+#include "disp/lstyle.h"
 #include "disp/matstack.h"
 #include "disp/tess.h"
 #include "disp/vbo.h"

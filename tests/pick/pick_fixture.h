@@ -11,7 +11,7 @@
 #include "core/pick_poly.h"
 #include "disp.h"
 #include "disp/coords.h"
-#include "disp/linestyles.h"
+#include "disp/lstyle.h"
 #include "draw/null_entries.h"
 #include "draw/project.h"
 #include "test_env.h"

@@ -9,6 +9,7 @@
 #include "core/disp_config.h"
 #include "disp/colors.h"
 #include "disp/config.h"
+#include "disp/stdviews.h"
 #include "disp/devices.h"
 #include "disp/globals.h"
 #include "disp/gllevel.h"

@@ -11,6 +11,7 @@
 #include "disp/globals.h"
 #include "disp/gllevel.h"
 #include "disp/pick.h"
+#include "disp/stdviews.h"
 #include "disp/sheets.h"
 #include "disp/views.h"
 #include "norx_core.h"

@@ -1,7 +1,7 @@
 // Redraw entries and redraw suspension.
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
-#include "disp/dblbuffer.h"
+#include "disp/dbuf.h"
 #include "disp/devices.h"
 #include "disp/frame.h"
 #include "disp/glstate.h"

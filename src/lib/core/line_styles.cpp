@@ -3,6 +3,8 @@
 
 // The styles and markers are not read yet: the screen keeps continuous lines and no
 // pattern markers, so there is nothing to load or free.
+DpMark LgDpMark[kPmarkCount] = {};
+
 i32 diLoadLstyle(const char*) { return 0; }
 i32 diLoadPmark(const char*) { return 0; }
 i32 diFreePmark() { return 0; }

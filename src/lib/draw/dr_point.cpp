@@ -1,7 +1,7 @@
 // Device-independent points, marker symbols and the attribute-only entity.
 #include "disp/coords.h"
 #include "disp/dr.h"
-#include "disp/linestyles.h"
+#include "disp/lstyle.h"
 #include "draw/dr_common.h"
 
 i32 drPoint(DpointRec* r) {

@@ -1,3 +1,0 @@
-// Double buffering (declared in dbuf.h).
-#pragma once
-#include "disp/dbuf.h"
