@@ -25,6 +25,14 @@ struct DglDevState {
 extern DglDevState gGLDev;
 inline DglDevState& diGLDevState() { return gGLDev; }
 
+// XOR drawing and pixel operations suspend an active z-buffer (7 -> 5, 3 -> 1) and give it
+// back (5 -> 7, 1 -> 3).
+void diZbufferSuspendForPixels();
+void diZbufferResumeFromPixels();
+// Enters XOR drawing without touching the z-buffer; 1 when entered, 0 when XOR is already on
+// or colour logic operations are missing.
+i32 diXorLogicOn();
+
 // Pixel-copy thresholds compared with the frame time (microseconds).
 extern i32 gGLPixCopyLo;
 extern i32 gGLPixCopyHi;

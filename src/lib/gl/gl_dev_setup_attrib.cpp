@@ -35,50 +35,6 @@ AttribCache gCache;
 // The hidden-line style as a table index; a configured value outside the table draws continuous.
 i32 hiddenStyle() { return LgDispHiddenStyle >= 0 && LgDispHiddenStyle < 16 ? LgDispHiddenStyle : 0; }
 
-// Nonzero while XOR drawing is on: the logic-op support it was entered with.
-u8& xorActive() { return QmDispPriVars::get()->gl.xorActive; }
-
-void zbufferSuspendForXor() {
-    u8& z = gGLDev.zbuffer;
-    if (z == 7) {
-        QmGLDepthTest(0);
-        z = 5;
-    } else if (z == 3) {
-        z = 1;
-    }
-}
-
-void zbufferResumeFromXor() {
-    u8& z = gGLDev.zbuffer;
-    if (z == 5) {
-        QmGLDepthTest(1);
-        z = 7;
-    } else if (z == 1) {
-        z = 3;
-    }
-}
-
-// The draw-mode switch enters XOR drawing without touching the z-buffer; the wire-attribute
-// entry suspends it on its own.
-void xorEnter() {
-    if (xorActive() != 0 || gGLDev.logicOp != 2) return;
-    diMultiSample(0);
-    QmGLLogicOp(GL_XOR);
-    xorActive() = gGLDev.logicOp;
-    QmGLColorLogicOp(1);
-    QmGLDither(0);
-}
-
-void xorLeave() {
-    if (!xorActive()) return;
-    diMultiSample(1);
-    xorActive() = 0;
-    QmGLLogicOp(GL_COPY);
-    QmGLColorLogicOp(0);
-    QmGLDither(1);
-    zbufferResumeFromXor();
-}
-
 }  // namespace
 
 void dspGLAttribCacheReset() { gCache = AttribCache{}; }
@@ -127,16 +83,16 @@ i32 diGLDevSetAttrib(const DwireAt* a) {
     switch (gCache.drawMode) {
     case 1:
         gCache.color = c;
-        xorLeave();
+        diXorModeLeave();
         break;
     case 2:
         gCache.color = LgColorEnv.colors[kClrBackground];
-        xorLeave();
+        diXorModeLeave();
         break;
     case 3:
         gCache.color = c;
-        xorEnter();
-        zbufferSuspendForXor();
+        diXorLogicOn();
+        diZbufferSuspendForPixels();
         break;
     default:
         break;
@@ -160,6 +116,6 @@ i32 diGLDevSetAttrib(const DwireAt* a) {
 void diDrawModeSet(i32 mode) {
     QmDispPubVars::get()->drawMode = mode;
     gCache.drawMode = mode;
-    if (mode == 1 || mode == 2) xorLeave();
-    else if (mode == 3) xorEnter();
+    if (mode == 1 || mode == 2) diXorModeLeave();
+    else if (mode == 3) diXorLogicOn();
 }

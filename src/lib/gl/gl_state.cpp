@@ -21,10 +21,6 @@ void move(u8 from, u8 to, int depth, u8 fromBoth, u8 toBoth) {
     }
 }
 
-// XOR drawing and pixel operations suspend an active z-buffer and give it back.
-void suspendForPixels() { move(kZbufOn, kZbufPixelOff, 0, kZbufTmpOff, kZbufBoth); }
-void resumeFromPixels() { move(kZbufPixelOff, kZbufOn, 1, kZbufBoth, kZbufTmpOff); }
-
 u8& xorActive() { return QmDispPriVars::get()->gl.xorActive; }
 
 // Back to plain copying; multisampling and the z-buffer are the caller's.
@@ -35,6 +31,19 @@ void logicOpOff() {
     QmGLDither(1);
 }
 }  // namespace
+
+void diZbufferSuspendForPixels() { move(kZbufOn, kZbufPixelOff, 0, kZbufTmpOff, kZbufBoth); }
+void diZbufferResumeFromPixels() { move(kZbufPixelOff, kZbufOn, 1, kZbufBoth, kZbufTmpOff); }
+
+i32 diXorLogicOn() {
+    if (xorActive() != 0 || gGLDev.logicOp != 2) return 0;
+    QmGLLogicOp(GL_XOR);
+    xorActive() = 2;
+    QmGLColorLogicOp(1);
+    QmGLDither(0);
+    diMultiSample(0);
+    return 1;
+}
 
 i32 diZbufferSet(i32 mode) {
     if (mode == 0) {
@@ -66,13 +75,8 @@ i32 diDepthMaskIsOn() {
 void diDepthMask(i32 on) { QmGLDepthMask(on ? 1 : 0); }
 
 i32 diXorModeEnter() {
-    if (xorActive() != 0 || gGLDev.logicOp != 2) return 0;
-    QmGLLogicOp(GL_XOR);
-    xorActive() = 2;
-    QmGLColorLogicOp(1);
-    QmGLDither(0);
-    diMultiSample(0);
-    suspendForPixels();
+    if (!diXorLogicOn()) return 0;
+    diZbufferSuspendForPixels();
     return 1;
 }
 
@@ -80,18 +84,18 @@ i32 diXorModeLeave() {
     if (!xorActive()) return 0;
     logicOpOff();
     diMultiSample(1);
-    resumeFromPixels();
+    diZbufferResumeFromPixels();
     return 1;
 }
 
 void diXorModeExit(i32 resume) {
     if (!xorActive()) return;
     logicOpOff();
-    if (resume) resumeFromPixels();
+    if (resume) diZbufferResumeFromPixels();
 }
 
 void diPixelOpBegin(i32 noDither) {
-    suspendForPixels();
+    diZbufferSuspendForPixels();
     if (xorActive()) logicOpOff();
     if (gGLDev.transMode) QmGLBlend(0);
     if (noDither) QmGLDither(0);
@@ -99,7 +103,7 @@ void diPixelOpBegin(i32 noDither) {
 }
 
 void diPixelOpEnd() {
-    resumeFromPixels();
+    diZbufferResumeFromPixels();
     if (gGLDev.transMode) QmGLBlend(1);
     QmGLDither(1);
     diAltClipPlaneTmp(1);
