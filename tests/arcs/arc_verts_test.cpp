@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "gl/gl_dev_circle.h"
+#include "gl/screen/gl_dev_circle.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "disp/matstack.h"
 #include "disp/output.h"
 #include "disp/views.h"
-#include "gl/context_state.h"
+#include "gl/context/context_state.h"
 #include "gl_fixture.h"
 #include "norx_core.h"
 #include "norx_gl.h"

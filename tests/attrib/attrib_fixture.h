@@ -7,14 +7,14 @@
 #include <cstring>
 #include <vector>
 
-#include "core/colors.h"
-#include "core/lights_init.h"
+#include "core/attrib/colors.h"
+#include "core/attrib/lights_init.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/glcontext.h"
 #include "disp/gllevel.h"
-#include "gl/context_state.h"
-#include "gl/gl_dev_setup.h"
+#include "gl/context/context_state.h"
+#include "gl/screen/gl_dev_setup.h"
 #include "norx_core.h"
 #include "test_env.h"
 

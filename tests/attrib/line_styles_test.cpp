@@ -2,7 +2,7 @@
 
 #include "attrib_fixture.h"
 #include "disp/gldev.h"
-#include "gl/line_styles_gl.h"
+#include "gl/state/line_styles_gl.h"
 
 namespace {
 using attribtest::AttribTest;

@@ -3,12 +3,12 @@
 // the swap parity and the nesting; pixels only where one buffer suffices.
 #pragma once
 #include "disp/QmDispVars.h"
-#include "core/disp_config.h"
+#include "core/config/disp_config.h"
 #include "disp/config.h"
-#include "gl/dbuf_internal.h"
+#include "gl/dbuf/dbuf_internal.h"
 #include "gl_fixture.h"
 #include "disp/glcontext.h"
-#include "gl/context_state.h"
+#include "gl/context/context_state.h"
 
 namespace echotest {
 

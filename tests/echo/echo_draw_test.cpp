@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "core/echo_internal.h"
+#include "core/echo/echo_internal.h"
 #include "disp/QmDispVars.h"
 #include "disp/echo.h"
 #include "disp/views.h"

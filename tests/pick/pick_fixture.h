@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/pick_poly.h"
+#include "core/pick/pick_poly.h"
 #include "disp.h"
 #include "disp/coords.h"
 #include "disp/lstyle.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gl/gl_dev_face.h"
+#include "gl/screen/gl_dev_face.h"
 #include "host_table.h"
 #include "norx_core.h"
 

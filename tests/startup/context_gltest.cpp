@@ -3,7 +3,7 @@
 
 #include "disp/glcontext.h"
 #include "disp/texture.h"
-#include "gl/context_state.h"
+#include "gl/context/context_state.h"
 #include "gl/texture_ctx.h"
 #include "gl_fixture.h"
 #include "norx_core.h"

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "QM/OSR/RenderTexture.h"
-#include "core/module_internal.h"
+#include "core/startup/module_internal.h"
 #include "disp/LayerManager.h"
 #include "disp/QmDispVars.h"
 #include "disp/globals.h"

@@ -9,7 +9,7 @@
 #include "disp/gllevel.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
-#include "gl/context_strings.h"
+#include "gl/context/context_strings.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "disp/output.h"
 #include "disp/texture.h"
 #include "disp/vbo.h"
-#include "gl/context_strings.h"
+#include "gl/context/context_strings.h"
 #include "gl/texture_ctx.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "disp/glcontext.h"
-#include "gl/context_state.h"
-#include "gl/context_strings.h"
+#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
 #include "norx_core.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/module_internal.h"
+#include "core/startup/module_internal.h"
 #include "norx_core.h"
 
 namespace starttest {

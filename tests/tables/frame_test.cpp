@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/frame_text.h"
+#include "core/frame/frame_text.h"
 #include "disp/colors.h"
 #include "disp/devices.h"
 #include "disp/echo.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/disp_config.h"
+#include "core/config/disp_config.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/stdviews.h"

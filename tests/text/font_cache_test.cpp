@@ -5,8 +5,8 @@
 #include "disp/fonts.h"
 #include "disp/tess.h"
 #include "font_scope.h"
-#include "gl/face_scratch.h"
-#include "gl/font_cache.h"
+#include "gl/screen/face_scratch.h"
+#include "gl/text/font_cache.h"
 #include "norx_core.h"
 #include "platform/test_hooks.h"
 

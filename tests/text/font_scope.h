@@ -6,7 +6,7 @@
 
 #include "disp/fonts.h"
 #include "font_files.h"
-#include "gl/glyph_ranges.h"
+#include "gl/text/glyph_ranges.h"
 #include "platform/fonts.h"
 #include "text_env.h"
 

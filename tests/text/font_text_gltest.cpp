@@ -10,7 +10,7 @@
 #include "disp/glstate.h"
 #include "disp/views.h"
 #include "font_scope.h"
-#include "gl/font_cache.h"
+#include "gl/text/font_cache.h"
 #include "gl_fixture.h"
 #include "norx_gl.h"
 #include "platform/platform.h"

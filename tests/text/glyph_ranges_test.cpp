@@ -5,7 +5,7 @@
 
 #include "disp/fonts.h"
 #include "font_scope.h"
-#include "gl/glyph_ranges.h"
+#include "gl/text/glyph_ranges.h"
 #include "norx_core.h"
 #include "platform/fonts.h"
 #include "platform/test_hooks.h"

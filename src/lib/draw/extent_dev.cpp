@@ -1,7 +1,7 @@
 // The extents device: every point it receives widens the extents rectangle in device
 // pixels; nothing is drawn.
 #include "core/disp_err.h"
-#include "core/pick_area.h"
+#include "core/pick/pick_area.h"
 #include "disp/QmDispVars.h"
 #include "disp/gldev.h"
 #include "disp/pick.h"

@@ -1,5 +1,5 @@
 // Start and stop of the Eps output module.
-#include "core/module_files.h"
+#include "core/startup/module_files.h"
 #include "disp/output.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Start and stop of the image export module.
-#include "core/module_files.h"
+#include "core/startup/module_files.h"
 #include "disp/output.h"
 #include "norx_core.h"
 

@@ -1,0 +1,268 @@
+// Screen entries for shaded faces: facet sets, face tessellations and face strips, from
+// vertex buffers when the GL level allows, in immediate mode otherwise.
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "disp/QmDispVars.h"
+#include "disp/glscreen.h"
+#include "disp/matrix.h"
+#include "disp/gllevel.h"
+#include "disp/vbo.h"
+#include "gl/screen/gl_dev_face.h"
+#include "norx_core.h"
+#include "norx_gl.h"
+
+namespace {
+
+constexpr i32 kChunk = 144;  // indices between escape checks: 48 triangles
+
+// How each vertex of a face record is sent.
+enum class VertexForm { Plain, Colour, Normal, ColourNormal, TexAbs1, TexAbs2, Tex1, Tex2, NormalTex3 };
+
+struct FaceData {
+    const float* vf = nullptr;
+    const double* vd = nullptr;
+    const float* nf = nullptr;
+    const double* nd = nullptr;
+    const float* cf = nullptr;
+    const double* cd = nullptr;
+    const float* tex = nullptr;
+    VertexForm form = VertexForm::Plain;
+    bool flat = false;   // flat normals are computed per triangle
+};
+
+FaceData faceData(const DtriSet* r, bool strips) {
+    FaceData d;
+    const bool isFloat = r->kind == 1;
+    if (isFloat) {
+        d.vf = static_cast<const float*>(r->verts);
+        d.nf = static_cast<const float*>(r->normals);
+        d.cf = static_cast<const float*>(r->colors);
+    } else {
+        d.vd = static_cast<const double*>(r->verts);
+        d.nd = static_cast<const double*>(r->normals);
+        d.cd = static_cast<const double*>(r->colors);
+    }
+    const bool normals = r->normals != nullptr, colours = r->colors != nullptr;
+    const int tk = r->texKind;
+    if (isFloat && tk != 0 && r->texCoords) {
+        d.tex = r->texCoords;
+        d.form = tk == -2 ? VertexForm::TexAbs2
+               : tk == -1 ? VertexForm::TexAbs1
+               : tk == 1  ? VertexForm::Tex1
+               : tk == 2  ? VertexForm::Tex2
+                          : VertexForm::Plain;
+        if (d.form != VertexForm::Plain) {
+            d.flat = false;
+            return d;
+        }
+    }
+    if (strips && isFloat && (tk == 1 || tk == 2) && !r->texCoords) {
+        // The normal serves as a 3D texture coordinate.
+        d.form = VertexForm::NormalTex3;
+        d.flat = !normals;
+        return d;
+    }
+    // No usable texture coordinates: drawn untextured.
+    d.form = colours ? (normals ? VertexForm::ColourNormal : VertexForm::Colour)
+                     : (normals ? VertexForm::Normal : VertexForm::Plain);
+    d.flat = !normals && !colours;
+    return d;
+}
+
+inline void sendVertex(const FaceData& d, u32 i) {
+    switch (d.form) {
+    case VertexForm::Plain:
+        break;
+    case VertexForm::Colour:
+    case VertexForm::ColourNormal:
+        if (d.cf) QmGLColor(d.cf[3 * i], d.cf[3 * i + 1], d.cf[3 * i + 2]);
+        else QmGLColor(static_cast<float>(d.cd[3 * i]), static_cast<float>(d.cd[3 * i + 1]),
+                       static_cast<float>(d.cd[3 * i + 2]));
+        if (d.form == VertexForm::ColourNormal) {
+            if (d.nf) glNormal3fv(d.nf + 3 * i);
+            else glNormal3dv(d.nd + 3 * i);
+        }
+        break;
+    case VertexForm::Normal:
+        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        else glNormal3dv(d.nd + 3 * i);
+        break;
+    case VertexForm::TexAbs1:
+        glTexCoord1d(std::fabs(d.tex[i]));
+        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        break;
+    case VertexForm::TexAbs2:
+        glTexCoord2d(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
+        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        break;
+    case VertexForm::Tex1:
+        glTexCoord1fv(d.tex + i);
+        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        break;
+    case VertexForm::Tex2:
+        glTexCoord2fv(d.tex + 2 * i);
+        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        break;
+    case VertexForm::NormalTex3:
+        if (d.nf) {
+            glTexCoord3fv(d.nf + 3 * i);
+            glNormal3fv(d.nf + 3 * i);
+        }
+        break;
+    }
+    if (d.vf) glVertex3fv(d.vf + 3 * i);
+    else glVertex3dv(d.vd + 3 * i);
+}
+
+// The normal of the triangle (a, b, p), sent unless the triangle is degenerate; with tex3 it
+// is the texture coordinate as well.
+void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
+    double e1[3], e2[3];
+    if (d.vf) {
+        for (int k = 0; k < 3; ++k) {
+            e1[k] = d.vf[3 * b + k] - d.vf[3 * a + k];
+            e2[k] = d.vf[3 * p + k] - d.vf[3 * a + k];
+        }
+    } else {
+        for (int k = 0; k < 3; ++k) {
+            e1[k] = d.vd[3 * b + k] - d.vd[3 * a + k];
+            e2[k] = d.vd[3 * p + k] - d.vd[3 * a + k];
+        }
+    }
+    double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
+    if (diV3Normalize(n) != 0) return;
+    glNormal3dv(n);
+    if (tex3) glTexCoord3dv(n);
+}
+
+bool vboDraw(i32 parent, i32 id, const DtriSet* rec) {
+    if (id > 0) {
+        diVBOFaceDB_Create(parent, id, rec);
+    } else if (!diVBOFace_Draw(id)) {
+        diVBOFace_Create(id, rec);
+    }
+    return true;
+}
+
+}  // namespace
+
+i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
+    glBegin(GL_TRIANGLES);
+    for (i32 i = 0; i < count; ++i)
+        for (int v = 0; v < 3; ++v) {
+            glNormal3fv(facets[i].v[v] + 3);
+            glVertex3fv(facets[i].v[v]);
+        }
+    glEnd();
+    return 0;
+}
+
+i32 diGLTriSetImm(const DtriSet* rec) {
+    const FaceData d = faceData(rec, false);
+    const i32 total = 3 * rec->count;
+    glBegin(GL_TRIANGLES);
+    for (i32 start = 0; start < total; start += kChunk) {
+        const i32 end = total - start < kChunk ? total : start + kChunk;
+        for (i32 i = start; i < end; i += 3) {
+            const u32* t = rec->index + i;
+            if (d.flat) flatNormal(d, t[0], t[1], t[2], false);
+            sendVertex(d, t[0]);
+            sendVertex(d, t[1]);
+            sendVertex(d, t[2]);
+        }
+        LuEscCheck();
+        if (LgEscapeFlag) break;
+    }
+    glEnd();
+    return 0;
+}
+
+i32 diGLTriStripImm(const DtriStrip* rec) {
+    const FaceData d = faceData(rec, true);
+    const bool tex3 = d.form == VertexForm::NormalTex3;
+    const u32* p = rec->index;
+    for (i32 s = 0; s < rec->count; ++s) {
+        const i32 c = static_cast<i32>(*p++);
+        const bool fan = c <= 0;
+        const i32 m = fan ? -c : c;
+        const u32* ix = p;
+        p += m;
+        glBegin(fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
+        if (!d.flat) {
+            for (i32 k = 0; k < m; ++k) sendVertex(d, ix[k]);
+        } else if (m > 0) {
+            u32 a = ix[0], b = m > 1 ? ix[1] : ix[0];
+            if (m > 2) flatNormal(d, a, b, ix[2], tex3);
+            sendVertex(d, ix[0]);
+            if (m > 1) sendVertex(d, ix[1]);
+            for (i32 k = 2; k < m; ++k) {
+                const u32 v = ix[k];
+                flatNormal(d, a, b, v, tex3);
+                sendVertex(d, v);
+                // Keep every normal in the orientation of its own triangle.
+                if (fan) b = v;
+                else if (k % 2 == 0) a = v;
+                else b = v;
+            }
+        }
+        glEnd();
+    }
+    return 0;
+}
+
+i32 diGLDevTriSet3(i32 parent, i32 id, const DtriSet* rec) {
+    if (LgVBODisp && id != 0 && rec->normals && vboDraw(parent, id, rec)) return 0;
+    return diGLTriSetImm(rec);
+}
+
+i32 diGLDevTriStrip3(i32 parent, i32 id, const DtriStrip* rec) {
+    if (LgVBODisp && id != 0 && vboDraw(parent, id, rec)) return 0;
+    return diGLTriStripImm(rec);
+}
+
+namespace {
+inline void vertexAt(const float* v, u32 i) { glVertex3fv(v + 3 * size_t(i)); }
+inline void vertexAt(const double* v, u32 i) { glVertex3dv(v + 3 * size_t(i)); }
+
+template <class T>
+void wireStrips(i32 count, const u32* p, const T* v) {
+    for (i32 s = 0; s < count; ++s) {
+        const i32 c = static_cast<i32>(*p++);
+        const u32* ix = p;
+        if (c > 0) {
+            // One line strip over the outline and every inner edge.
+            glBegin(GL_LINE_STRIP);
+            if (c > 1) vertexAt(v, ix[1]);
+            for (i32 k = 0; k < c; k += 2) vertexAt(v, ix[k]);
+            for (i32 k = (c - 1) % 2 ? c - 1 : c - 2; k >= 1; k -= 2) vertexAt(v, ix[k]);
+            for (i32 k = 2; k <= c - 2; ++k) vertexAt(v, ix[k]);
+            glEnd();
+            p += c;
+        } else if (c < 0) {
+            // A fan: its outline, then the spokes inside it.
+            const i32 m = -c;
+            glBegin(GL_LINE_STRIP);
+            for (i32 k = 0; k < m; ++k) vertexAt(v, ix[k]);
+            if (m > 2) vertexAt(v, ix[0]);
+            glEnd();
+            glBegin(GL_LINES);
+            for (i32 k = 2; k < m - 1; ++k) {
+                vertexAt(v, ix[0]);
+                vertexAt(v, ix[k]);
+            }
+            glEnd();
+            p += m;
+        }
+    }
+}
+}  // namespace
+
+i32 diGLDevTriStripWire3(u8 kind, i32 count, const u32* index, const void* verts) {
+    const i32 code = QmDispPubVars::get()->pass.passCode;
+    if (code == 13 || code == 14) return 0;
+    if (kind == 1) wireStrips(count, index, static_cast<const float*>(verts));
+    else wireStrips(count, index, static_cast<const double*>(verts));
+    return 0;
+}
