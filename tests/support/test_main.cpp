@@ -18,4 +18,5 @@ int main(int argc, char** argv) {
 // Mesa's software driver keeps two buffers of every context that used feedback mode after
 // the context is gone; tests that read vertex order back in feedback mode would otherwise
 // fail the sanitizer build's leak check on the driver's own allocations.
+extern "C" const char* __lsan_default_suppressions();
 extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }

@@ -3,6 +3,7 @@
 #include "core/disp_err.h"
 #include "core/pick/pick_area.h"
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/gldev.h"
 #include "disp/pick.h"
 #include "draw/hier_walk.h"

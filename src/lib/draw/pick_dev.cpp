@@ -2,6 +2,7 @@
 // records the outcome in the pick state; device 8 answers 1 at once, so that an entity
 // stops at its first primitive.
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/gldev.h"
 #include "disp/matrix.h"
 #include "disp/pick.h"
