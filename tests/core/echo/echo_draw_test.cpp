@@ -8,17 +8,30 @@
 #include "disp/views.h"
 #include "recorder.h"
 
-using echotest::Call;
-using echotest::calls;
-using echotest::callsOf;
+using rec::calls;
+using rec::callsOf;
 
 namespace {
+
+// A recorded call as the echo tests look at it: the slot and the pixels or attribute bytes.
+struct Call {
+    std::string slot;
+    std::vector<int> v;
+    bool operator==(const Call& o) const { return slot == o.slot && v == o.v; }
+};
+Call seen(const rec::Call& c) { return Call{c.slot, c.v}; }
+
+// Records the slots the echoes draw through.
+void recordEchoes() {
+    rec::reset();
+    rec::install<0>(QmDispPubVars::get()->dev.dev, {"devSetAttrib", "devLineDev", "devPolylineDev", "devSetView"});
+}
 
 class EchoDraw : public ::testing::Test {
 protected:
     void SetUp() override {
         QmDispPubVars::get()->appInit();
-        echotest::installRecorder();
+        recordEchoes();
         saveEcho_ = DwireAt{};
         diEchoGetAttrib(&saveEcho_);
         diRectGetAttrib(&saveRect_);
@@ -65,7 +78,7 @@ TEST_F(EchoDraw, RubberRectangleCases) {
     for (const RectCase& c : cases) {
         calls().clear();
         EXPECT_EQ(diRect(c.c1, c.c2), 0);
-        auto lines = callsOf("polyline");
+        auto lines = callsOf("devPolylineDev");
         if (c.outline.empty()) {
             EXPECT_TRUE(lines.empty());
         } else {
@@ -73,7 +86,7 @@ TEST_F(EchoDraw, RubberRectangleCases) {
             EXPECT_EQ(lines[0].v, c.outline);
         }
         ASSERT_FALSE(calls().empty());
-        EXPECT_EQ(calls()[0], (Call{"attrib", {0, 1, 2, 3, 4, 2}}));
+        EXPECT_EQ(seen(calls()[0]), (Call{"devSetAttrib", {0, 1, 2, 3, 4, 2}}));
         const i32* last = diEchoLastRect();
         EXPECT_EQ(std::vector<int>(last, last + 4), std::vector<int>(c.last, c.last + 4));
     }
@@ -87,8 +100,8 @@ TEST_F(EchoDraw, ApertureIsThePickRectangle) {
     EXPECT_NE(r.xmin, int(r.xmin));   // the box is the truncated rectangle
     const int x0 = int(r.xmin), x1 = int(r.xmax), y0 = int(r.ymin), y1 = int(r.ymax);
     ASSERT_EQ(calls().size(), 2u);
-    EXPECT_EQ(calls()[0], (Call{"attrib", {0, 255, 255, 0, 0, 1}}));
-    EXPECT_EQ(calls()[1], (Call{"polyline", {x0, y0, x1, y0, x1, y1, x0, y1, x0, y0}}));
+    EXPECT_EQ(seen(calls()[0]), (Call{"devSetAttrib", {0, 255, 255, 0, 0, 1}}));
+    EXPECT_EQ(seen(calls()[1]), (Call{"devPolylineDev", {x0, y0, x1, y0, x1, y1, x0, y1, x0, y0}}));
 }
 
 TEST_F(EchoDraw, CrossSpansViewZeroWhicheverViewIsActive) {
@@ -102,9 +115,9 @@ TEST_F(EchoDraw, CrossSpansViewZeroWhicheverViewIsActive) {
     const float p[2] = {250.9f, 120.4f};
     EXPECT_EQ(diCrossExpt(p), 0);
     ASSERT_EQ(calls().size(), 3u);
-    EXPECT_EQ(calls()[0].slot, "attrib");
-    EXPECT_EQ(calls()[1], (Call{"line", {0, 120, 399, 120}}));
-    EXPECT_EQ(calls()[2], (Call{"line", {250, 0, 250, 299}}));
+    EXPECT_EQ(calls()[0].slot, "devSetAttrib");
+    EXPECT_EQ(seen(calls()[1]), (Call{"devLineDev", {0, 120, 399, 120}}));
+    EXPECT_EQ(seen(calls()[2]), (Call{"devLineDev", {250, 0, 250, 299}}));
 }
 
 // The cross-hair makes the view under the cursor active first.
@@ -129,7 +142,7 @@ TEST_F(EchoDraw, CrossActivatesTheViewUnderThePoint) {
     const float q[2] = {100, 100};
     diCrossExpt(q);
     EXPECT_EQ(w->active, 2);
-    EXPECT_EQ(callsOf("line").size(), 2u);
+    EXPECT_EQ(callsOf("devLineDev").size(), 2u);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "disp/output.h"
 #include "norx_base.h"
 #include "norx_core.h"
-#include "recording_device.h"
+#include "recorder.h"
 
 extern i32 gDispErrId;
 

@@ -10,16 +10,28 @@
 #include "recorder.h"
 
 namespace {
-using screentest::calls;
+using rec::calls;
+using rec::slots;
 using screentest::DispState;
-using screentest::slots;
 using Slots = std::vector<std::string>;
+
+// Records the slots the direct entries draw through.
+void recordDrawing() {
+    rec::reset();
+    QmDispPubVars* pub = QmDispPubVars::get();
+    rec::install<0>(pub->dev.dev,
+                    {"devSetAttrib", "devSetFaceAttrib", "devPoints2", "devObjLine2", "devObjLine3",
+                     "devObjPolyline2", "devObjPolyline3", "devObjPrimitive2", "devObjPolygon2", "devFacetSet3",
+                     "devTriSet3", "devTriStrip3", "devTriStripWire3", "devFaceMode3", "devCircle2", "devCircle3",
+                     "devArc2", "devArc3", "devHierPline3", "devTriEdge3"});
+    rec::installEnt<0>(pub->dev.ent, {"entSphere", "entCube", "entPyramid"});
+}
 
 class Direct : public DispState {
 protected:
     void SetUp() override {
         DispState::SetUp();
-        screentest::installRecorder();
+        recordDrawing();
         pub->pass.passKind = 1;
         pub->pass.passCode = 1;
     }
@@ -40,7 +52,7 @@ TEST_F(Direct, AttributesGoFirstUnlessApplied) {
 }
 
 TEST_F(Direct, DeviceResultIsPassedBack) {
-    screentest::recorderResult(1);
+    rec::result() = 1;
     Dpline2Rec pl{};
     pl.kind = 1;
     pl.count = 2;
@@ -179,11 +191,11 @@ TEST_F(Direct, WireFacetsAreClosedPolylines) {
     EXPECT_EQ(calls()[0].wire.red, 10);
     EXPECT_EQ(calls()[0].wire.blue, 30);
     EXPECT_EQ(calls()[0].wire.width, 2);
-    const screentest::Call& c = calls()[2];
+    const rec::Call& c = calls()[2];
     EXPECT_EQ(c.a, 0);
     EXPECT_EQ(c.pts, (std::vector<float>{1, 0, 0, 2, 1, 0, 3, 2, 0, 1, 0, 0}));
     calls().clear();
-    screentest::recorderResult(1);
+    rec::result() = 1;
     EXPECT_EQ(doFacetSet3(&fs.rec), 1);
     EXPECT_EQ(slots(), (Slots{"devSetAttrib", "devObjPolyline3"}));
 }

@@ -1,11 +1,18 @@
-// A recording device for the table tests: recorders stand in the device slots, each
-// tagged with the device it stands for, and every call of a recorder is logged.
+// The recording device of the tests: recorders stand in device and entity slots, each tagged
+// with the device it stands for, and every call of a recorder is logged with what it was given.
+//
+//   rec::reset();
+//   rec::install<0>(pub->dev.dev, {"devSetAttrib", "devLineDev"});   // all slots when empty
+//   drawSomething();
+//   EXPECT_EQ(rec::slots(), (std::vector<std::string>{"devSetAttrib", "devLineDev"}));
+//   EXPECT_EQ(rec::calls()[1].v, (std::vector<int>{0, 0, 10, 10}));
 #pragma once
 
 #include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "disp/QmDispVars.h"
@@ -43,10 +50,16 @@ const void* addr(Fn f) {
     return reinterpret_cast<const void*>(f);
 }
 
-// One logged call: the tag of the recorder and the slot it stands in.
+// One logged call: the tag of the recorder and the slot it stands in (what == compares), and
+// what the call was given.
 struct Call {
     std::string tag;
     std::string slot;
+    i32 a = 0, b = 0;          // leading integer arguments (id, count, kind ...)
+    const void* p = nullptr;   // the main pointer argument (record, points, facets)
+    std::vector<float> pts;    // points of a polyline record
+    std::vector<int> v;        // device pixels, or the six bytes of an attribute record
+    DwireAt wire{};            // the record given to devSetAttrib
     bool operator==(const Call& o) const { return tag == o.tag && slot == o.slot; }
 };
 inline std::vector<Call>& calls() {
@@ -65,6 +78,11 @@ inline Last& last() {
     static Last l;
     return l;
 }
+// What every recorder answers (0 unless a test sets another).
+inline i32& result() {
+    static i32 r = 0;
+    return r;
+}
 // Called from every recorder before it returns, for tests that look at the state of the call.
 inline void (*&onCall())(const Call&) {
     static void (*f)(const Call&) = nullptr;
@@ -76,20 +94,71 @@ inline const char* tagName(int tag) {
     return kTags[tag];
 }
 
-inline void capture(const char* slot) { (void)slot; }
-inline void capture(const char*, const DwireAt* at) { last().attrib = *at; }
-inline void capture(const char*, i32 count, const i32* pts) {
+// What a call was given, by the slot's signature: integers into a and b, the first pointer
+// into p; the slots whose main argument is not the first pointer have their own.
+namespace detail {
+template <class T>
+void note(Call& c, int& ints, bool& ptr, T x) {
+    if constexpr (std::is_pointer_v<T>) {
+        if (!ptr) c.p = x;
+        ptr = true;
+    } else if constexpr (std::is_integral_v<T>) {
+        (ints == 0 ? c.a : c.b) = static_cast<i32>(x);
+        if (ints < 2) ++ints;
+    }
+}
+}  // namespace detail
+template <class... A>
+void capture(Call& c, A... a) {
+    int ints = 0;
+    bool ptr = false;
+    (detail::note(c, ints, ptr, a), ...);
+}
+inline void capture(Call& c, const DwireAt* at) {   // devSetAttrib
+    c.p = at;
+    c.wire = *at;
+    c.v = {at->flags, at->red, at->green, at->blue, at->style, at->width};
+    last().attrib = *at;
+}
+inline void capture(Call& c, const i32* a, const i32* b) {   // devLineDev
+    c.v = {a[0], a[1], b[0], b[1]};
+}
+inline void capture(Call& c, i32 count, const i32* pts) {   // devPolylineDev
+    c.a = count;
+    c.p = pts;
+    c.v.assign(pts, pts + 2 * count);
     last().polyline.assign(pts, pts + 2 * count);
 }
-inline void capture(const char*, i32 whole, i32 image, i32 gradient, const u8* color, const void* grad) {
+inline void capture(Call& c, i32 id, const Dpline3Rec* r) {   // devObjPolyline3
+    c.a = id;
+    c.b = r->count;
+    c.p = r;
+    for (i32 i = 0; i < 3 * r->count; ++i)
+        c.pts.push_back(r->kind == 1 ? static_cast<const float*>(r->pts)[i]
+                                     : static_cast<float>(static_cast<const double*>(r->pts)[i]));
+}
+inline void capture(Call& c, i32 contours, const i32*, i32 total, const float* pts) {   // devObjPolygon2
+    c.a = contours;
+    c.b = total;
+    c.p = pts;
+}
+inline void capture(Call& c, u8 kind, i32 n, const u32*, const void* verts) {   // devTriStripWire3
+    c.a = kind;
+    c.b = n;
+    c.p = verts;
+}
+inline void capture(Call& c, double, i32 children, const float*, const float*, const DhierNode* node,
+                    const float*) {   // devHierPline3
+    c.a = children;
+    c.p = node;
+}
+inline void capture(Call&, i32 whole, i32 image, i32 gradient, const u8* color, const void* grad) {   // devClearView
     last().clear[0] = whole;
     last().clear[1] = image;
     last().clear[2] = gradient;
     last().clearColor = _Dcolor{color[0], color[1], color[2]};
     last().gradData = grad;
 }
-template <class... A>
-void capture(const char*, A...) {}
 
 template <int Tag, size_t Id, class Fn>
 struct Recorder;
@@ -100,11 +169,13 @@ struct Recorder<Tag, Id, R (*)(A...)> {
         return s;
     }
     static R fn(A... a) {
-        capture(slot(), a...);
-        Call c{tagName(Tag), slot()};
+        Call c;
+        c.tag = tagName(Tag);
+        c.slot = slot();
+        capture(c, a...);
         calls().push_back(c);
-        if (onCall()) onCall()(c);
-        return 0;
+        if (onCall()) onCall()(calls().back());
+        return static_cast<R>(result());
     }
 };
 
@@ -123,6 +194,38 @@ void install(DspDevTable& t, const std::set<std::string>& only = {}) {
     if (only.empty() || only.count(#s)) put<Tag, offsetof(DspDevTable, s)>(t.s, #s);
     REC_DEV_SLOTS(REC_PUT)
 #undef REC_PUT
+}
+
+// Recorders of the device with this tag into the named entity slots (all when the list is empty).
+template <int Tag>
+void installEnt(DspEntTable& t, const std::set<std::string>& only = {}) {
+    // Offsets past the device table's keep the entity recorders apart from the device ones.
+#define REC_PUT(s) \
+    if (only.empty() || only.count(#s)) put<Tag, sizeof(DspDevTable) + offsetof(DspEntTable, s)>(t.s, #s);
+    REC_ENT_SLOTS(REC_PUT)
+#undef REC_PUT
+}
+
+// An empty log, recorders answering 0 and no call hook.
+inline void reset() {
+    calls().clear();
+    last() = Last{};
+    result() = 0;
+    onCall() = nullptr;
+}
+
+// The slots called, in order.
+inline std::vector<std::string> slots() {
+    std::vector<std::string> s;
+    for (const Call& c : calls()) s.push_back(c.slot);
+    return s;
+}
+// The calls of one slot, in order.
+inline std::vector<Call> callsOf(const std::string& slot) {
+    std::vector<Call> out;
+    for (const Call& c : calls())
+        if (c.slot == slot) out.push_back(c);
+    return out;
 }
 
 // The start entries (null entries) into the named slots.
