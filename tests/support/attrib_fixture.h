@@ -17,6 +17,7 @@
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_core.h"
 #include "test_env.h"
+#include "reset_globals.h"
 
 extern i32 gDispErrId;
 
@@ -50,22 +51,8 @@ inline DlightRec lightRec(u8 kind, float intensity, u8 on = 1) {
 }
 
 inline void resetDisplayState() {
-    if (gDispErrId == 0) LuErrLoadFile("Disp.ALERT", &gDispErrId);
-    QmDispPubVars::get()->appInit();
-    QmDispPriVars::get()->appInit();
-    LgEnvDsp = dspBuiltInColors();
-    LgColorEnv = dspBuiltInColors();
-    LgDspPtrs = DspPtrs{};
-    LgDspUtil = {};
-    LgDspSetup = {};
+    disptest::resetGlobals();
     LgDisplayLevel = 15;
-    diGLDevState().matFrozen = 0;
-    diGLDevState().transMode = 0;
-    diGLDevState().backFaces = 0;
-    diGLDevState().logicOp = 0;
-    dspEyeLiteTmpReset();
-    dspGLAttribCacheReset();
-    dspGLLightStateReset();
     lightCalls().clear();
 }
 

@@ -5,6 +5,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "norx_core.h"
+#include "reset_globals.h"
 
 extern i32 gDispErrId;
 
@@ -13,15 +14,18 @@ namespace screentest {
 // Puts chosen entries of LgDspPtrs in place for one test and restores them afterwards.
 class HostTable {
 public:
-    HostTable() : saved_(LgDspPtrs) {
+    HostTable() : saved_(LgDspPtrs) { install(); }
+    ~HostTable() { LgDspPtrs = saved_; }
+    HostTable(const HostTable&) = delete;
+    HostTable& operator=(const HostTable&) = delete;
+
+    // Puts the entries in place (again, after a fixture's reset of the globals).
+    void install() {
         LgDspPtrs.dspHostMode = &transDisplay;
         LgDspPtrs.dspOverrideFlag = &faceOverride;
         LgDspPtrs.dspAlignFlag = &noTransPass;
         LgDspPtrs.dspAllTransparent = &allTransparent;
     }
-    ~HostTable() { LgDspPtrs = saved_; }
-    HostTable(const HostTable&) = delete;
-    HostTable& operator=(const HostTable&) = delete;
 
     void option(i32 (*f)(i32)) { LgDspPtrs.dspOptionQuery = f; }
     void triangulator(i32 (*f)(const _Dpt3d*, i32, i32**, i32*)) { LgDspPtrs.dspTriangulatePolygon = f; }
@@ -47,10 +51,8 @@ inline void loadDispTexts() {
 class DispState : public ::testing::Test {
 protected:
     void SetUp() override {
-        loadDispTexts();
+        disptest::resetGlobals();
         pub = QmDispPubVars::get();
-        pub->appInit();
-        QmDispPriVars::get()->appInit();
     }
     QmDispPubVars* pub = nullptr;
 };

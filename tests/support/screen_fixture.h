@@ -1,5 +1,6 @@
-// GL test fixture: a 64 x 64 window whose only view shows object x and y from -16 to 16
-// (2 pixels a unit, origin at the centre), with the screen device installed.
+// The screen fixture of the GL tests: by default a 64 x 64 window whose only view shows object
+// x and y from -16 to 16 (2 pixels a unit, origin at the centre), with the screen device
+// installed over freshly reset globals at the fixed-function level.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -12,7 +13,7 @@
 #include "disp/glstate.h"
 #include "disp/views.h"
 #include "gl_fixture.h"
-#include "host_table.h"
+#include "reset_globals.h"
 #include "norx_gl.h"
 
 namespace screentest {
@@ -21,21 +22,23 @@ class ScreenGl : public disptest::GlTest {
 protected:
     static constexpr int kSize = 64;
 
+    // A window of size x size pixels whose view 0 shows `across` object units from side to side.
+    explicit ScreenGl(int size = kSize, double across = kSize / 2.0) : size_(size), across_(across) {}
+
     void SetUp() override {
         GlTest::SetUp();
+        if (size_ != gl_.width()) makeCurrent(size_, size_);
         // The immediate-mode paths at the fixed-function level, whatever ran before.
         level_ = LgDisplayLevel;
         vbo_ = LgVBODisp;
+        disptest::resetGlobals();
         LgDisplayLevel = 15;
         LgVBODisp = 0;
-        loadDispTexts();
         pub = QmDispPubVars::get();
-        pub->appInit();
-        QmDispPriVars::get()->appInit();
         DwinRec* w = pub->win;
-        w->width = kSize;
-        w->height = kSize;
-        diInitVuWin(w, 0, kSize / 2.0);
+        w->width = size_;
+        w->height = size_;
+        diInitVuWin(w, 0, across_);
         w->views[0].visible = 1;
         pub->curVu = &w->views[0];
         diGLDevInstall();
@@ -51,12 +54,13 @@ protected:
     }
 
     void TearDown() override {
+        disptest::resetGlobals();
         LgDisplayLevel = level_;
         LgVBODisp = vbo_;
         GlTest::TearDown();
     }
 
-    // The pixel that shows object point (x, y).
+    // The pixel that shows object point (x, y) in the 64 x 64 window.
     disptest::Rgba at(double x, double y) const {
         return disptest::readPixel(static_cast<int>(kSize / 2 + 2 * x), static_cast<int>(kSize / 2 + 2 * y));
     }
@@ -64,6 +68,8 @@ protected:
     QmDispPubVars* pub = nullptr;
 
 private:
+    int size_;
+    double across_;
     i32 level_ = 0, vbo_ = 0;
 };
 

@@ -11,6 +11,7 @@
 #include "norx_base.h"
 #include "norx_core.h"
 #include "recorder.h"
+#include "reset_globals.h"
 
 extern i32 gDispErrId;
 
@@ -21,14 +22,9 @@ inline bool resetTablesState() {
         rec::registerNames();
         return LuErrLoadFile("Disp.ALERT", &gDispErrId) == 0;
     }();
-    QmDispPubVars::get()->appInit();
+    disptest::resetGlobals();
     diSetAppDefaults();
-    rec::calls().clear();
-    rec::onCall() = nullptr;
-    LgEscapeFlag = 0;
-    LgSkipPushEscaper = 0;
-    LgCdDisplay = 1;
-    LgPrintActive = 0;
+    rec::reset();
     NxAppBase::instance()->clearFunctions();
     return once;
 }

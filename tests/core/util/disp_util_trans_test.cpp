@@ -15,6 +15,10 @@ i32 transparentQuery(i32 code) {
 
 class TransCheck : public DispState {
 protected:
+    void SetUp() override {
+        DispState::SetUp();
+        host.install();
+    }
     void pass(i32 kind, i32 code) {
         pub->pass.passKind = kind;
         pub->pass.passCode = code;

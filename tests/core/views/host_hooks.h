@@ -7,6 +7,7 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
+#include "reset_globals.h"
 
 namespace echotest {
 
@@ -36,7 +37,9 @@ inline i32 hostZoomMode() { return host().zoomMode; }
 // Installs the host entries with fresh state; restores the table when it goes.
 class ScopedHost {
 public:
-    ScopedHost() : saved_(LgDspPtrs) {
+    ScopedHost() : saved_(LgDspPtrs) { install(); }
+    // Puts the entries in place with fresh state (again, after a fixture's reset of the globals).
+    void install() {
         host() = Host{};
         LgDspPtrs.dspViewModified = hostViewModified;
         LgDspPtrs.dspModelLimits = hostModelLimits;
@@ -62,8 +65,8 @@ inline i32 countSetView() {
 
 // The display state as start-up leaves it, with the view set-up counted.
 inline void freshState() {
+    disptest::resetGlobals();
     QmDispPubVars* pv = QmDispPubVars::get();
-    pv->appInit();
     pv->dev.devCode = 0;
     pv->dev.dev.devSetView = countSetView;
     viewSetups() = 0;
@@ -78,14 +81,11 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         freshState();
-        QmDispPriVars::get()->appInit();
+        hooks.install();
         pv = QmDispPubVars::get();
         v = pv->curVu;
     }
-    void TearDown() override {
-        QmDispPubVars::get()->appInit();
-        QmDispPriVars::get()->appInit();
-    }
+    void TearDown() override { disptest::resetGlobals(); }
     ScopedHost hooks;
     QmDispPubVars* pv = nullptr;
     DviewRec* v = nullptr;

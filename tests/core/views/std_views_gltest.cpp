@@ -29,15 +29,14 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         echotest::freshState();
-        QmDispPriVars::get()->appInit();
+        hooks.install();
         pv = QmDispPubVars::get();
         v = pv->curVu;
         pv->app.appDrawWorld = countFrame;
         frames = 0;
     }
     void TearDown() override {
-        QmDispPubVars::get()->appInit();
-        QmDispPriVars::get()->appInit();
+        disptest::resetGlobals();
         GlTest::TearDown();
     }
     bool unchanged(const DviewRec& before) const { return std::memcmp(&before, v, sizeof before) == 0; }

@@ -16,6 +16,7 @@
 #include "disp/views.h"
 #include "norx_core.h"
 #include "test_env.h"
+#include "reset_globals.h"
 
 extern i32 gDispErrId;
 
@@ -59,11 +60,9 @@ inline void setViewModified(i32 (*fn)()) { LgDspPtrs.dspViewModified = fn; }
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!gDispErrId) LuErrLoadFile("Disp.ALERT", &gDispErrId);
         for (int k = 0; k < 8; ++k) diMatEnable();
+        disptest::resetGlobals();
         QmDispPubVars* p = pv();
-        p->appInit();
-        QmDispPriVars::get()->appInit();
         p->dev.devCode = 0;
         DspDevTable& t = p->dev.dev;
         t.devLoadMatrix = recLoad;
@@ -85,8 +84,7 @@ protected:
         diMatZero();
         diLogViewFn(nullptr);
         setViewModified(nullptr);
-        QmDispPubVars::get()->appInit();
-        QmDispPriVars::get()->appInit();
+        disptest::resetGlobals();
     }
 
     // Window size and placement; the views follow.

@@ -26,8 +26,9 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         makeCurrent(kW, kH);
+        disptest::resetGlobals();
+        hooks.install();
         QmDispPubVars* pv = QmDispPubVars::get();
-        pv->appInit();
         HDC dc = gl_.dc();
         ASSERT_EQ(diGLDevStateInit(&dc, kW, kH), 0);
         pv->win->width = kW;
@@ -38,7 +39,7 @@ protected:
     }
     void TearDown() override {
         diGLStringsFree();
-        QmDispPubVars::get()->appInit();
+        disptest::resetGlobals();
         GlTest::TearDown();
     }
     static constexpr int kW = 160, kH = 120;

@@ -9,6 +9,7 @@
 #include "gl_fixture.h"
 #include "disp/glcontext.h"
 #include "gl/context/context_state.h"
+#include "reset_globals.h"
 
 namespace echotest {
 
@@ -26,8 +27,8 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         ASSERT_EQ(diDblBufferNestLevel(), 0);
+        disptest::resetGlobals();
         QmDispPubVars* pv = QmDispPubVars::get();
-        pv->appInit();
         pv->win->width = gl_.width();
         pv->win->height = gl_.height();
         pv->app.appDrawWorld = countFrame;
@@ -42,7 +43,7 @@ protected:
     void TearDown() override {
         gDispWindowRepair = repair_;
         diGLStringsFree();
-        QmDispPubVars::get()->appInit();
+        disptest::resetGlobals();
         GlTest::TearDown();
     }
     static GLint drawBuffer() {

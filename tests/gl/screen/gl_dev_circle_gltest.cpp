@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "arcs_gl_fixture.h"
+#include "screen_lines.h"
 #include "disp/globals.h"
 #include "disp/matrix.h"
 #include "test_env.h"
@@ -33,7 +33,7 @@ protected:
     // A print step makes the step whatever the test needs.
     void printStep(float step) {
         LgPrintActive = 1;
-        pub()->grow.printArcStep = step;
+        pub->grow.printArcStep = step;
     }
     static _Dmatrix3 planeAt(double x, double y, double z) {
         _Dmatrix3 m = LgIdentMat;
@@ -48,7 +48,7 @@ protected:
 TEST_F(Circles, OutlineLightsPixelsAtItsRadius) {
     ASSERT_EQ(dev().devCircle2(0, 0, 0.5, 0.5, 30.0), 0);
     expectRing(winX(0.5, 1), winY(0.5, 1), 30.0);
-    EXPECT_EQ(pub()->mat.depth, 0);
+    EXPECT_EQ(pub->mat.depth, 0);
 }
 
 TEST_F(Circles, PlaneFramePlacesAndTurnsTheCircle) {
@@ -189,14 +189,14 @@ TEST_F(Circles, NoStepOrNoMemoryDrawsNothingAndFails) {
     EXPECT_EQ(diGLCircle3(1, &LgIdentMat, 20.0), 1);
     LuMemFailAfter(-1);
     EXPECT_EQ(shared().triangulations, 0);
-    EXPECT_EQ(pub()->mat.depth, 0);
+    EXPECT_EQ(pub->mat.depth, 0);
     EXPECT_EQ(LuMemBlockCount(), blocks);
 
-    pub()->curVu = nullptr;   // no view, no step
+    pub->curVu = nullptr;   // no view, no step
     EXPECT_EQ(diGLCircle3(0, &LgIdentMat, 20.0), 1);
     EXPECT_EQ(diGLArc3(&LgIdentMat, 20.0, 0, 1), 1);
     EXPECT_EQ(dev().devCircle2(0, 0, 0, 0, 20.0), 0) << "the slot itself goes on";
-    pub()->curVu = &pub()->win->views[0];
+    pub->curVu = &pub->win->views[0];
     EXPECT_TRUE(litPixels().empty());
 }
 

@@ -7,6 +7,7 @@
 
 #include "disp/config.h"
 #include "disp/gllevel.h"
+#include "norx_core.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "arcs_gl_fixture.h"
+#include "screen_lines.h"
 #include "disp/globals.h"
 
 namespace {

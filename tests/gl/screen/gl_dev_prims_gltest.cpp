@@ -140,6 +140,10 @@ i32 badTriangulator(const _Dpt3d*, i32, i32** index, i32* count) {
 
 class ScreenPolygons : public ScreenPrims {
 protected:
+    void SetUp() override {
+        ScreenPrims::SetUp();
+        host.install();
+    }
     HostTable host;
     disptest::ErrorLog log;
     const float pentagon[10] = {-8, -8, 8, -8, 10, 4, 0, 10, -10, 4};

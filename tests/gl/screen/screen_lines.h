@@ -1,6 +1,5 @@
-// A live screen for the frame marker, circle and arc entries: a window whose view 0 fills it,
-// the screen's matrix and view entries in the device table, and object-space line entries
-// that draw and remember what they were given.
+// The screen for the frame marker, circle and arc entries: the screen fixture with
+// object-space line entries that draw and remember what they were given.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +18,7 @@
 #include "disp/views.h"
 #include "gl/context/context_state.h"
 #include "gl_fixture.h"
+#include "screen_fixture.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -97,54 +97,37 @@ inline i32 fanTriangulate(const _Dpt3d* pts, i32 n, i32** index, i32* count) {
     return 0;
 }
 
-class ScreenTest : public disptest::GlTest {
+// The screen fixture at 100 x 100 pixels with the object-space line entries and the matrix
+// push above in the device table.
+class ScreenTest : public screentest::ScreenGl {
 protected:
     static constexpr int kW = 100, kH = 100;
 
+    ScreenTest() : ScreenGl(kW, kW) {}
+
     void SetUp() override {
-        makeCurrent(kW, kH);
-        QmDispPubVars* pv = pub();
-        pv->appInit();
-        QmDispPriVars::get()->appInit();
-        LgDspPtrs = DspPtrs{};
-        LgPrintActive = 0;
+        ScreenGl::SetUp();
         shared() = Shared{};
-        DspDevTable& t = pv->dev.dev;
-        t.devLoadMatrix = diGLDevLoadViewMatrix;
+        DspDevTable& t = dev();
         t.devPushMatrix = countPush;
-        t.devPopMatrix = diGLDevReloadViewMatrix;
-        t.devResetMatrix = diGLDevPopMatrices;
-        t.devSetView = diGLDevViewSetup;
         t.devObjLine2 = objLine2;
         t.devObjLine3 = objLine3;
         t.devObjPolyline2 = objPolyline2;
-        t.devMarker2 = diGLDevFrameMarker;
-        t.devCircle2 = diGLDevCircle2;
-        t.devCircle3 = diGLDevCircle3;
-        t.devArc2 = diGLDevArc2;
-        t.devArc3 = diGLDevArc3;
-        pv->dev.devCode = 0;
-        diGLDevState().matFrozen = 0;
         setScale(1.0f);
-        glDisable(GL_DEPTH_TEST);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
         glColor3ub(255, 255, 255);
     }
     void TearDown() override {
-        LgPrintActive = 0;
         LuMemFailAfter(-1);
         glFontClear();
         diMatZero();
-        disptest::GlTest::TearDown();
+        ScreenGl::TearDown();
     }
 
-    QmDispPubVars* pub() const { return QmDispPubVars::get(); }
-    DspDevTable& dev() const { return pub()->dev.dev; }
+    DspDevTable& dev() const { return QmDispPubVars::get()->dev.dev; }
 
     // View 0 fills the window at `scale` pixels per unit, centred on the origin.
     void setScale(float scale) {
-        QmDispPubVars* pv = pub();
+        QmDispPubVars* pv = QmDispPubVars::get();
         pv->win->width = kW;
         pv->win->height = kH;
         diInitVuWin(pv->win, 0, kW / scale);
