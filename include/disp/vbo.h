@@ -1,12 +1,33 @@
 // What the display core uses of the vertex buffers: start and clearing, the standard mesh
 // ids, the vertex set-up variants and the multi-range draws.
 #pragma once
+#include <cstddef>
 #include "disp/api.h"
 #include "disp/records.h"
 
 DISP_API void diVBOInit();
 DISP_API void diVBOClearAll();
 DISP_API void diVBOUIInit();
+// The document reset: every buffer of the current context group.
+DISP_API void diVBOClear();
+// The buffers of one document name, and the display limits box.
+DISP_API void diVBOClearFile(const char* name);
+DISP_API void diVBOClearEcho();
+// The marker shape buffers and the part-face groups.
+DISP_API void diPointBuffersCreate();
+DISP_API void diPointBuffersDelete();
+DISP_API void diVBOBrepFace_Clear();
+DISP_API void diVBOBrepFace_ClearActive();
+DISP_API i32 diVBOPrint();
+
+// Nonzero when part-face buffers are used.
+DISP_API extern i32 LgVBOPartDisp;
+// 1 when buffers must not draw: they are off, or the extents device measures the drawing.
+DISP_API i32 diVBOSkipDraw();
+// 1 when an accumulating group of this many floats is full.
+DISP_API i32 diVBOGroupFull(size_t floats);
+// 1 when the identity flags are equal and the twelve values differ by less than 1e-12.
+DISP_API i32 diMatrixEqual(const _Dmatrix3* a, const _Dmatrix3* b);
 
 // Ids of the shared user-interface meshes; 0 until diVBOInit runs with buffers on.
 DISP_API extern i32 LgVBOID_Arrow_Standard;
