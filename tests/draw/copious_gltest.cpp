@@ -1,7 +1,9 @@
 // Streams drawn on the OpenGL screen at the fixed-function level and read back.
 #include <vector>
 
-#include "../screen/screen_fixture.h"
+#include "host_table.h"
+#include "norx_core.h"
+#include "screen_fixture.h"
 #include "disp/devices.h"
 #include "disp/dr.h"
 #include "disp/globals.h"

@@ -36,8 +36,12 @@ TEST_P(StyleFiles, LoadOrStopAtTheFirstError) {
         EXPECT_TRUE(log_.empty());
     }
     EXPECT_EQ(dspStipplePattern(3), 0x0F0F);   // the record before an error keeps its effect
-    if (c.style >= 0) EXPECT_EQ(dspStipplePattern(c.style), c.pattern) << std::hex << dspStipplePattern(c.style);
-    if (c.dashIndex >= 0) EXPECT_STREQ(dash(c.dashIndex), c.dashText);
+    if (c.style >= 0) {
+        EXPECT_EQ(dspStipplePattern(c.style), c.pattern) << std::hex << dspStipplePattern(c.style);
+    }
+    if (c.dashIndex >= 0) {
+        EXPECT_STREQ(dash(c.dashIndex), c.dashText);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
