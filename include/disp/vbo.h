@@ -70,8 +70,18 @@ DISP_API i32 diMultiDrawArrays_ATI(u32 mode, const i32* firsts, const i32* count
 DISP_API i32 diMultiDrawArrays_GL(u32 mode, const i32* firsts, const i32* counts, i32 n);
 
 // Retained buffers of single entities; the results are not used by the screen.
-DISP_API i32 diVBOPline_Create(i32 parent, i32 id, const Dpline3Rec* rec);
-DISP_API i32 diVBOFace_Draw(i32 id);
-DISP_API i32 diVBOFace_Create(i32 id, const DtriSet* rec);
-DISP_API i32 diVBOFaceDB_Create(i32 parent, i32 id, const DtriSet* rec);
+DISP_API i32 diVBOPline_Create(const char* name, i32 id, const Dpline3Rec* rec);
+// Face buffers by negative handle, in the current context group; create draws the stored
+// buffer or builds, stores and draws one, and answers 1 when the GL buffers could not be made.
+DISP_API i32 diVBOFace_Draw(i32 handle);
+DISP_API i32 diVBOFace_Create(i32 handle, const DtriSet* rec);
+DISP_API void diVBOFace_Delete(i32 handle);
+DISP_API i32 diVBOFace_Limits(i32 handle, _Dlimit3* out);
+// Face buffers of a document's entities in the current registry; create builds, draws once
+// and replaces, answering 1 when the buffer could not be made or registered.
+DISP_API i32 diVBOFaceDB_Create(const char* name, i32 id, const DtriSet* rec);
+DISP_API bool diVBOFaceDB_Delete(const char* name, i32 id);
+DISP_API i32 diVBOFaceDB_Draw(const char* name, i32 id);
+DISP_API void diVBOFaceDB_Add_VtxAtThk(const char* name, i32 id, i32 n, const float* thickness);
+DISP_API void diVBOFaceDB_Remove_VtxAtThk(const char* name, i32 id);
 DISP_API i32 diVBOShEdge_Create(const char* name, i32 id, const DtriEdgeRec* rec);

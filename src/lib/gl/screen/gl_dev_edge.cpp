@@ -41,9 +41,6 @@ i32 diGLTriEdgeImm(const DtriEdgeRec* rec) {
 }
 
 i32 diGLDevTriEdge3(i32 id, const DtriEdgeRec* rec) {
-    if (LgVBODisp && id > 0) {
-        diVBOShEdge_Create("", id, rec);
-        return 0;
-    }
+    if (LgVBODisp && id > 0 && diVBOShEdge_Create("", id, rec) == 0) return 0;
     return diGLTriEdgeImm(rec);
 }

@@ -9,6 +9,7 @@
 #include "disp/matrix.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "gl/screen/gl_dev_vbo.h"
 #include "gl/screen/gl_dev_face.h"
 #include "norx_core.h"
 #include "norx_gl.h"
@@ -137,15 +138,6 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
     if (tex3) glTexCoord3dv(n);
 }
 
-bool vboDraw(i32 parent, i32 id, const DtriSet* rec) {
-    if (id > 0) {
-        diVBOFaceDB_Create(parent, id, rec);
-    } else if (!diVBOFace_Draw(id)) {
-        diVBOFace_Create(id, rec);
-    }
-    return true;
-}
-
 }  // namespace
 
 i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
@@ -212,13 +204,13 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
     return 0;
 }
 
-i32 diGLDevTriSet3(i32 parent, i32 id, const DtriSet* rec) {
-    if (LgVBODisp && id != 0 && rec->normals && vboDraw(parent, id, rec)) return 0;
+i32 diGLDevTriSet3(i32, i32 id, const DtriSet* rec) {
+    if (rec->normals && diGLDevFaceBuffer(id, rec, true)) return 0;
     return diGLTriSetImm(rec);
 }
 
-i32 diGLDevTriStrip3(i32 parent, i32 id, const DtriStrip* rec) {
-    if (LgVBODisp && id != 0 && vboDraw(parent, id, rec)) return 0;
+i32 diGLDevTriStrip3(i32, i32 id, const DtriStrip* rec) {
+    if (diGLDevFaceBuffer(id, rec, false)) return 0;
     return diGLTriStripImm(rec);
 }
 
