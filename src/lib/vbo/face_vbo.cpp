@@ -191,7 +191,8 @@ bool drawRefused() {
 }  // namespace
 
 i32 diVBOFace_Create(i32 handle, const DtriSet* rec) {
-    PkDi::Resource* r = handle < 0 && rec && rec->vertCount >= 3 ? currentResource() : nullptr;
+    // No GL object is made while buffers are off.
+    PkDi::Resource* r = LgVBODisp && handle < 0 && rec && rec->vertCount >= 3 ? currentResource() : nullptr;
     if (!r) return 0;
     try {
         if (PkDi::FaceVBO* vb = stored(handle)) {
