@@ -12,6 +12,7 @@
 #include "PkDi/ModuleLog.h"
 #include "disp/QmDispVars.h"
 #include "disp/gllevel.h"
+#include "disp/glscreen.h"
 #include "disp/module.h"
 #include "disp/vbo.h"
 #include "gl_fixture.h"
@@ -131,6 +132,19 @@ TEST_F(FaceBuffers, ARefusedUploadIsReportedAndStoresNothing) {
     EXPECT_EQ(diVBOFace_Create(-6, &rec_), 1);
     EXPECT_EQ(diVBOFace_Draw(-6), 0) << "the caller draws immediately";
     EXPECT_EQ(liveNames(), before - 2);
+}
+
+TEST_F(FaceBuffers, ImmediateNormalsAlsoFeedAttributeOneWhereShadersReadIt) {
+    glVertexAttrib3f(1, 5, 5, 5);
+    const float n[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0.6f, 0, 0.8f};
+    rec_.normals = n;
+    diGLDevTriStrip3(0, 0, &rec_);
+    GLfloat a[4] = {0, 0, 0, 0};
+    glGetVertexAttribfv(1, GL_CURRENT_VERTEX_ATTRIB, a);
+    if (LgVBODisp && LgDisplayLevel >= 21)
+        EXPECT_EQ((std::vector<float>{a[0], a[1], a[2]}), (std::vector<float>{0.6f, 0, 0.8f})) << "the last normal";
+    else
+        EXPECT_EQ((std::vector<float>{a[0], a[1], a[2]}), (std::vector<float>{5, 5, 5})) << "untouched below 21";
 }
 
 TEST_F(FaceBuffers, AtLowLevelsNothingIsMade) {
