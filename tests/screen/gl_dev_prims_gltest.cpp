@@ -3,6 +3,7 @@
 #include "disp/config.h"
 #include "disp/do.h"
 #include "disp/gllevel.h"
+#include "hier_shapes.h"
 #include "host_table.h"
 #include "screen_fixture.h"
 #include "test_env.h"
@@ -263,6 +264,22 @@ TEST_F(HierPline, DeeperThan25LevelsIsCut) {
     pts = strip(1, nodes.data(), 1);
     EXPECT_EQ(pts.size(), 2u);
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(HierPline, SharedChildrenAreDrawnOnceAndLoggedOnce) {
+    for (const disptest::HierShape& shape : disptest::hierShapes()) {
+        log.clear();
+        Feedback fb;
+        diGLDevHierPline3(1.0, shape.children, nullptr, nullptr, shape.nodes.data(), shape.verts);
+        const auto prims = fb.end();
+        if (!shape.tooDeep) {
+            EXPECT_GT(prims.size(), 0u) << shape.name << ": what was drawn before the stop is kept";
+        }
+        EXPECT_LE(prims.size(), shape.nodes.size()) << shape.name << ": each node sends its vertex at most once";
+        EXPECT_EQ(log.count(71, "Tools"), shape.tooDeep ? 1 : 0) << shape.name;
+        EXPECT_EQ(log.count(0, "Disp"), 1) << shape.name << ": the stop";
+        EXPECT_EQ(log.entries().size(), shape.tooDeep ? 2u : 1u) << shape.name;
+    }
 }
 
 TEST_F(HierPline, NodesOutsideTheTreeAreRefused) {
