@@ -113,6 +113,8 @@ void capture(Call& c, A... a) {
     int ints = 0;
     bool ptr = false;
     (detail::note(c, ints, ptr, a), ...);
+    (void)ints;   // slots without arguments leave both unread
+    (void)ptr;
 }
 inline void capture(Call& c, const DwireAt* at) {   // devSetAttrib
     c.p = at;
