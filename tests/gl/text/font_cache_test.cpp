@@ -191,6 +191,15 @@ TEST_P(FontSizeOutOfRange, IsRefusedAndNothingIsMeasuredOrDrawn) {
 INSTANTIATE_TEST_SUITE_P(Reproducers, FontSizeOutOfRange,
                          ::testing::Values(-1, 0, 49152, 200000, INT_MAX, INT_MIN, -2000000000));
 
+TEST(FontCache, BytesThatAreNoFontMakeNoGlyphFont) {
+    const u8 bytes[] = {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'};
+    for (i32 kind : {0, 1}) {
+        LU::GLFont::FontHolder* h = glFontCreate(kind, sizeof bytes, bytes, 14);
+        EXPECT_EQ(h->font, nullptr);
+        delete h;
+    }
+}
+
 TEST(FontCache, FaceSizeOfTheExtremesStaysInRange) {
     ScreenDpi screen(96);
     glFontDPI(300);

@@ -72,6 +72,13 @@ LU::GLFont::FontHolder* glFontCreate(i32 kind, i32 length, const u8* data, i32 s
             h->font = new FTBitmapFont(data, static_cast<size_t>(length));
         else
             h->font = new FTPixmapFont(data, static_cast<size_t>(length));
+        // Bytes FreeType cannot open leave the glyph font without a face, which FTGL does not
+        // check before sizing it.
+        if (h->font->Error()) {
+            delete h->font;
+            h->font = nullptr;
+            return h;
+        }
         // FreeType takes pixel sizes from 1 to 65535; a glyph font without a size would be
         // measured and drawn with null glyphs, so it is not kept.
         const i32 px = glFontFaceSize(size);
