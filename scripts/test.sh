@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the library and its tests and runs them. With --sanitize the same happens in a
-# second build tree with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds the library and its tests and runs them, then runs every fuzzer for 20 s at once
+# (scripts/fuzz.sh). With --sanitize the tests run in a second build tree with
+# AddressSanitizer and UndefinedBehaviorSanitizer instead (the fuzzers run under both always).
 set -euo pipefail
 DISP_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$DISP_ROOT/scripts/packages.sh"
@@ -21,3 +22,6 @@ esac
 disp_install_missing "${DISP_BUILD_PACKAGES[@]}" "${DISP_TEST_PACKAGES[@]}"
 disp_build "$tree" "${opts[@]}"
 ctest --test-dir "$tree" --output-on-failure -j "$(nproc)"
+if [ "$tree" = "$DISP_ROOT/build" ]; then
+  "$DISP_ROOT/scripts/fuzz.sh" 20
+fi
