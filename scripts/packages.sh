@@ -8,12 +8,13 @@ DISP_BUILD_PACKAGES=(
   libftgl-dev libfreetype-dev libfontconfig-dev libmagickcore-6.q16-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
-# The real readers and converters the tests check output files with, and clang with
-# libFuzzer for the fuzzers.
+# The real readers and converters the tests check output files with.
 DISP_TEST_PACKAGES=(
   ghostscript hp2xx libtiff-tools imagemagick emf2svg librsvg2-bin fonts-dejavu-core gdal-bin
-  clang-14 libclang-rt-14-dev
 )
+
+# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+DISP_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
 
 disp_install_missing() {
   local missing=() p

@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# Builds the library and its tests and runs them, then runs every fuzzer for 20 s at once
-# (scripts/fuzz.sh). With --sanitize the tests run in a second build tree with
-# AddressSanitizer and UndefinedBehaviorSanitizer instead (the fuzzers run under both always).
+# Builds the library and its tests and runs them. With --sanitize the same happens in a
+# second build tree with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 DISP_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$DISP_ROOT/scripts/packages.sh"
@@ -22,6 +21,5 @@ esac
 disp_install_missing "${DISP_BUILD_PACKAGES[@]}" "${DISP_TEST_PACKAGES[@]}"
 disp_build "$tree" "${opts[@]}"
 ctest --test-dir "$tree" --output-on-failure -j "$(nproc)"
-if [ "$tree" = "$DISP_ROOT/build" ]; then
-  "$DISP_ROOT/scripts/fuzz.sh" 20
-fi
+# The plain run also gives each fuzz target a short run from its seeds.
+if [ -z "${1:-}" ]; then "$DISP_ROOT/scripts/fuzz.sh" 20; fi

@@ -23,8 +23,8 @@ std::vector<std::string> linesOf(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string store = [] {
-        fuzz::quietLog();
-        const std::string p = fuzz::scratch() + "/store";
+        dispfuzz::quietLog();
+        const std::string p = dispfuzz::scratch() + "/store";
         LuRegistrySetFile(p.c_str());
         return p;
     }();
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t nl = in.find('\n');
     const std::string head = in.substr(0, nl);
     const std::string body = nl == std::string::npos ? std::string() : in.substr(nl + 1);
-    fuzz::writeFile(store, reinterpret_cast<const uint8_t*>(body.data()), body.size());
+    dispfuzz::writeFile(store, reinterpret_cast<const uint8_t*>(body.data()), body.size());
     std::string parts[3] = {"Software\\Fuzz", "Name", "value"};
     for (size_t i = 0, at = 0; i < 3 && at <= head.size(); ++i) {
         const size_t bar = head.find('|', at);

@@ -10,17 +10,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string supp = [] {
-        fuzz::quietLog();
+        dispfuzz::quietLog();
         LuToolsErrID();   // the tools' own alert file, from the shipped folder
-        const std::string dir = fuzz::scratch() + "/supp";
+        const std::string dir = dispfuzz::scratch() + "/supp";
         ::mkdir(dir.c_str(), 0700);
         LuPathSetSupp(dir.c_str());
         return dir;
     }();
     std::string text(reinterpret_cast<const char*>(data), size);
     text += "\n999999 fuzz marker\n";
-    fuzz::writeFile(supp + "/Fuzz.MSG", reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    fuzz::writeFile(supp + "/Fuzz.ALERT", reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    dispfuzz::writeFile(supp + "/Fuzz.MSG", reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    dispfuzz::writeFile(supp + "/Fuzz.ALERT", reinterpret_cast<const uint8_t*>(text.data()), text.size());
     int32_t msg = 0, err = 0;
     FUZZ_CHECK(LuMsgLoadFile("Fuzz.MSG", &msg) == 0, "a readable message file did not load");
     FUZZ_CHECK(LuErrLoadFile("Fuzz.ALERT", &err) == 0, "a readable alert file did not load");

@@ -42,11 +42,11 @@ void readAll(const char* key) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::string path = fuzz::scratch() + "/disp.cfg";
-    static const bool env = (fuzz::quietLog(), ::setenv("DISP_CONFIG", path.c_str(), 1) == 0);
+    static const std::string path = dispfuzz::scratch() + "/disp.cfg";
+    static const bool env = (dispfuzz::quietLog(), ::setenv("DISP_CONFIG", path.c_str(), 1) == 0);
     (void)env;
-    const std::string text = fuzz::text(data, size);
-    fuzz::writeFile(path, reinterpret_cast<const uint8_t*>((text + "\nLu.FuzzLast = marker\n").data()),
+    const std::string text = dispfuzz::text(data, size);
+    dispfuzz::writeFile(path, reinterpret_cast<const uint8_t*>((text + "\nLu.FuzzLast = marker\n").data()),
                     text.size() + 22);
     LuConfigReload();
     for (const std::string& k : keysOf(text)) readAll(k.c_str());

@@ -22,19 +22,19 @@ struct Tree {
 // scratch/data/supp with a file, a subfolder and links that lead out; scratch/outside beside.
 const Tree& tree() {
     static const Tree t = [] {
-        fuzz::quietLog();
+        dispfuzz::quietLog();
         Tree r;
-        const std::string base = fuzz::scratch();
+        const std::string base = dispfuzz::scratch();
         r.data = base + "/data";
         r.supp = r.data + "/supp";
         r.outside = base + "/outside";
         for (const std::string& d : {r.data, r.supp, r.supp + "/sub", r.data + "/shaders", r.outside})
             ::mkdir(d.c_str(), 0700);
         const uint8_t x[] = {'x'};
-        fuzz::writeFile(r.supp + "/inside.txt", x, 1);
-        fuzz::writeFile(r.supp + "/sub/inner.txt", x, 1);
-        fuzz::writeFile(r.data + "/shaders/basic.vert", x, 1);
-        fuzz::writeFile(r.outside + "/secret", x, 1);
+        dispfuzz::writeFile(r.supp + "/inside.txt", x, 1);
+        dispfuzz::writeFile(r.supp + "/sub/inner.txt", x, 1);
+        dispfuzz::writeFile(r.data + "/shaders/basic.vert", x, 1);
+        dispfuzz::writeFile(r.outside + "/secret", x, 1);
         ::symlink("../../outside/secret", (r.supp + "/escape").c_str());
         ::symlink((r.outside).c_str(), (r.supp + "/away").c_str());
         ::symlink("inside.txt", (r.supp + "/alias").c_str());
@@ -57,7 +57,7 @@ void checkInside(const char* found) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     tree();
-    const std::string name = fuzz::text(data, size, 600);
+    const std::string name = dispfuzz::text(data, size, 600);
     for (size_t cap : {size_t(512), name.size() + 1, size_t(8)}) {
         std::unique_ptr<char[]> buf(new char[cap]);
         if (name.size() + 1 > cap) continue;

@@ -7,7 +7,7 @@
 #include "norx_core.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (fuzz::quietLog(), true);
+    static const bool quiet = (dispfuzz::quietLog(), true);
     (void)quiet;
     if (size == 0 || size > (1u << 24)) return 0;
     // The whole input is the font data (seeds are real font files); the sizes are the ends

@@ -10,7 +10,7 @@
 #include "norx_core.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (fuzz::quietLog(), true);
+    static const bool quiet = (dispfuzz::quietLog(), true);
     (void)quiet;
     if (size > 65536) return 0;
     const char* src = reinterpret_cast<const char*>(data);

@@ -11,13 +11,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string path = [] {
-        fuzz::quietLog();
-        const std::string p = fuzz::scratch() + "/disp.cfg";
+        dispfuzz::quietLog();
+        const std::string p = dispfuzz::scratch() + "/disp.cfg";
         ::setenv("DISP_CONFIG", p.c_str(), 1);
         QmDispPubVars::get()->appInit();
         return p;
     }();
-    fuzz::writeFile(path, data, size);
+    dispfuzz::writeFile(path, data, size);
     // In range before, so in range after whether the file sets them or not.
     LgWireImgQuality = 5;
     LgDynSensitivity = 1.0;
