@@ -1,7 +1,6 @@
 // The screen device's matrix and view entries, the depth-range switch and the letterbox frame.
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +14,7 @@
 #include "disp/globals.h"
 #include "disp/passes.h"
 #include "disp/zoom.h"
+#include "core/util/saturate.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_gl.h"
 
@@ -37,12 +37,7 @@ void setDepthTerms(double* m, Depth d) {
 Depth clippedRange(const DviewRec& v) { return {double(v.eye) - v.front, double(v.eye) - v.back}; }
 
 // A pixel position or size as GL takes it: truncated, NaN as 0, clamped into an int.
-int64_t pixelTrunc(double p) {
-    if (std::isnan(p)) return 0;
-    if (p >= double(INT_MAX)) return INT_MAX;
-    if (p <= double(INT_MIN)) return INT_MIN;
-    return static_cast<int64_t>(p);
-}
+int64_t pixelTrunc(double p) { return dspTruncI32(p); }
 int pixelInt(int64_t p) { return static_cast<int>(p > INT_MAX ? INT_MAX : p < INT_MIN ? INT_MIN : p); }
 
 }  // namespace

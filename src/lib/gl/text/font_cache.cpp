@@ -1,9 +1,9 @@
 // The font cache, the DPI and the release of the drawing scratch buffers.
 #include "gl/text/font_cache.h"
 
-#include <cmath>
 #include <string>
 
+#include "core/util/saturate.h"
 #include "disp/fonts.h"
 #include "disp/module.h"
 #include "gl/screen/face_scratch.h"
@@ -58,11 +58,8 @@ void refreshDpi() {
 }  // namespace
 
 i32 glFontFaceSize(i32 size) {
-    const double px = std::trunc(static_cast<double>(static_cast<int64_t>(gDpi) * size) / 72.0);
-    // Clamped before converting: a large size at a high DPI lies beyond an i32.
-    if (px >= 2147483647.0) return 2147483647;
-    if (px <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<i32>(px);
+    // Saturated: a large size at a high DPI lies beyond an i32.
+    return dspTruncI32(static_cast<double>(static_cast<int64_t>(gDpi) * size) / 72.0);
 }
 
 LU::GLFont::FontHolder* glFontCreate(i32 kind, i32 length, const u8* data, i32 size) {
