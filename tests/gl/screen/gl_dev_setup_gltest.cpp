@@ -412,4 +412,34 @@ TEST_F(ViewSetupBadNumbers, ExtremeWindowSizesSetUpWithoutOverflow) {
     EXPECT_EQ(vp[3], kSize);
 }
 
+class TallView : public ScreenGl {};
+
+// A view taller than wide, as the layouts of two side-by-side views make: points drawn at
+// world positions light the pixels diWldToDev names.
+TEST_F(TallView, PointsLandWhereWorldToDeviceSaysTheyAre) {
+    ASSERT_EQ(diSetVuPortWin(pub->win, 0, 0, 0, 0.5, 1), 0);
+    const DviewRec& v = pub->win->views[0];
+    ASSERT_EQ(v.width, 32.0f);
+    ASSERT_EQ(v.height, 64.0f);
+    pub->dev.dev.devSetView();
+    DspSetMat();
+    QmGLColor(uint8_t(255), uint8_t(255), uint8_t(255));
+    // One unit a pixel: positions on pixel centres, away from the ambiguous pixel edges.
+    const float world[][3] = {{0.5f, 0.5f, 0}, {5.5f, 20.5f, 0}, {-7.5f, -25.5f, 0}, {6.5f, -12.5f, 0}, {-3.5f, 28.5f, 0}};
+    for (const auto& w : world) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        diGLDevPoints3(1, w, nullptr);
+        i32 dev[2];
+        ASSERT_EQ(diWldToDev(w, dev), 0);
+        const auto px = pixels();
+        int lit = 0, litX = -1, litRow = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (px[size_t(y * kSize + x)].r > 128) ++lit, litX = x, litRow = kSize - 1 - y;
+        ASSERT_EQ(lit, 1) << w[0] << ", " << w[1];
+        EXPECT_EQ(litX, dev[0]) << w[0] << ", " << w[1];
+        EXPECT_EQ(litRow, dev[1]) << w[0] << ", " << w[1];
+    }
+}
+
 }  // namespace
