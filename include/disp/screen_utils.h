@@ -6,9 +6,6 @@
 #include "disp/api.h"
 #include "disp/types.h"
 
-// The advance of the text's first line in pixels, 0 for an empty text.
-DISP_API float diGetScreenSymbTextWidth(const char* text, const char* font, i32 size);
-
 DISP_API i32 diDrawText(const _Dpt3f* anchor, const char* text, const char* font, i32 size, i32 align);
 DISP_API i32 diDrawCns2Text(const _Dpt3f* pixel, const char* text, const char* font, i32 size, u8 palette);
 DISP_API i32 diDrawTextBox(const _Dpt3f* anchor, const char* text, _Dcolor textColor, _Dcolor boxColor);

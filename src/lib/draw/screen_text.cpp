@@ -32,10 +32,6 @@ void firstLineBox(const char* font, i32 size, const char* text, float* w, float*
 
 }  // namespace
 
-float diGetScreenSymbTextWidth(const char* text, const char* font, i32 size) {
-    return text && *text ? glFontGetAdvance(font, size, text) : 0.0f;
-}
-
 i32 diDrawText(const _Dpt3f* anchor, const char* text, const char* font, i32 size, i32 align) {
     QmDispPubVars* pv = QmDispPubVars::get();
     const DviewRec* v = pv->curVu;
