@@ -1,8 +1,5 @@
-// Composite entities (balloons, measures, mark-up balloons, constraint symbols): they draw
-// nothing until their decoders exist.
+// Balloons and mark-up balloons: they draw nothing until their decoders exist.
 #include "disp/dr.h"
 
 i32 drBalloon(const DballoonRec*) { return 0; }
-i32 drMeasure(const DmeasureRec*) { return 0; }
 i32 drMkpBln(const DmkpBlnRec*) { return 0; }
-i32 drCns2(const DcnsRec*) { return 0; }

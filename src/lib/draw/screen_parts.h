@@ -1,0 +1,56 @@
+// Pieces the screen-space composites share: the device tests, the 2D records they hand to
+// the entity table and the slot-10 swap around single slot calls.
+#pragma once
+#include "disp/QmDispVars.h"
+#include "disp/callbacks.h"
+#include "disp/shaders.h"
+
+namespace scr {
+
+inline bool pickDevice(const QmDispPubVars* pv) { return pv->dev.devCode == 1 || pv->dev.devCode == 8; }
+// A pick or extents device is installed.
+inline bool queryDevice(const QmDispPubVars* pv) { return pickDevice(pv) || pv->dev.devCode == 5; }
+// Content (images and text) is drawn only for the eye.
+inline bool drawsContent(const QmDispPubVars* pv) { return !queryDevice(pv) && pv->drawMode == 1; }
+inline bool facePass(const QmDispPubVars* pv) { return pv->pass.passKind == 3; }
+inline bool wirePass(const QmDispPubVars* pv) { return pv->pass.passKind == 2; }
+
+// A 2D quad at a corner in screen pixels.
+inline DtexQuadRec quad(const DwireAt& at, float x, float y, float z, double w, double h) {
+    DtexQuadRec q{};
+    q.at = at;
+    q.at.width = 1;
+    q.x = x, q.y = y, q.z = z;
+    q.opacity = 1.0f;
+    q.width = w, q.height = h;
+    return q;
+}
+
+// A polyline of float pairs with the box the screen entries want.
+inline Dpline2Rec pline(const DwireAt& at, i32 n, const float* pts, float w, float h) {
+    Dpline2Rec r{};
+    r.at = at;
+    r.kind = 1;
+    r.count = n;
+    r.lo[0] = -w, r.lo[1] = -h, r.hi[0] = w, r.hi[1] = h;
+    r.pts = pts;
+    return r;
+}
+
+// The screen shaders draw these records in pixels at a depth.
+inline void screenShader(PkDi::LeShaderType kind, float /*depth*/) {
+    diShdrOn(kind);
+    // Not built yet: diShdrSetMat_ModelScreen with LgIdentMat translated to the depth
+}
+
+// Runs one slot call while the host's slot 10 answers 0, then puts the host's entry back.
+template <class F>
+i32 withoutHilite(F call) {
+    const auto saved = LgDspPtrs.dspHiliteQuery;
+    LgDspPtrs.dspHiliteQuery = DspPtrs{}.dspHiliteQuery;
+    const i32 r = call();
+    LgDspPtrs.dspHiliteQuery = saved;
+    return r;
+}
+
+}  // namespace scr
