@@ -1,5 +1,4 @@
-// Balloons and mark-up balloons: they draw nothing until their decoders exist.
+// Mark-up balloons: they draw nothing until their decoder exists.
 #include "disp/dr.h"
 
-i32 drBalloon(const DballoonRec*) { return 0; }
 i32 drMkpBln(const DmkpBlnRec*) { return 0; }
