@@ -6,6 +6,14 @@
 #include "disp/api.h"
 #include "disp/types.h"
 
+// A text at an anchor, shifted by its alignment (0 none, 1 centred, 2 right-aligned).
+DISP_API i32 diDrawScreenSymbText(const _Dpt3f* anchor, i32 align, const char* text, const char* font, i32 size,
+                                  i32 screenStr);
+// A PMI text beside its anchor on the side away from the leader start, in a filled framed box.
+DISP_API i32 diDrawScreenPMILeaderText(const _Dpt3f* start, const _Dpt3f* anchor, const char* text, const char* font,
+                                       i32 size);
+// The filled framed box a text would take, centred on a point.
+DISP_API i32 diDrawScreenTextBackground(const _Dpt3f* centre, const char* text, const char* font, i32 size);
 DISP_API i32 diDrawText(const _Dpt3f* anchor, const char* text, const char* font, i32 size, i32 align);
 DISP_API i32 diDrawCns2Text(const _Dpt3f* pixel, const char* text, const char* font, i32 size, u8 palette);
 DISP_API i32 diDrawTextBox(const _Dpt3f* anchor, const char* text, _Dcolor textColor, _Dcolor boxColor);
