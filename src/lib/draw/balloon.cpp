@@ -157,7 +157,7 @@ i32 drBalloon(const DballoonRec* r) {
                              1, &three, wedge};
         scr::screenShader(PkDi::Quad2, z);
         res = ent.entPoly2(&tail);
-        diShdrOff();
+        scr::screenShaderOff(false);
         if (ends(res)) return res;
     }
     if (scr::wirePass(pv) && !pick && (r->frame || (pv->drawMode == 3 && r->leader == 0 && !r->fill))) {
@@ -167,7 +167,7 @@ i32 drBalloon(const DballoonRec* r) {
         const Dpline2Rec frame = scr::pline(r->frameAt, tail ? 8 : 5, tail ? box8 : box5, W, H);
         scr::screenShader(PkDi::WireScreen, z - 0.0001f);
         res = ent.entPline2(&frame);
-        diShaderOff();
+        scr::screenShaderOff(true);
         if (ends(res)) return res;
     }
     if (r->leader == 2) {
@@ -178,7 +178,7 @@ i32 drBalloon(const DballoonRec* r) {
             const Dline2Rec leader{r->frameAt, near[0], near[1], x0, y0};
             scr::screenShader(PkDi::WireScreen, z);
             res = ent.entLine2(0, &leader);
-            diShaderOff();
+            scr::screenShaderOff(true);
         }
         if (ends(res)) return res;
     }

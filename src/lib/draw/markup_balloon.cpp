@@ -117,12 +117,12 @@ i32 drMkpBln(const DmkpBlnRec* r) {
                                  1, &three, head};
             scr::screenShader(PkDi::WireScreen, kMarkupDepth);
             i32 res = ent.entPoly2(&poly);
-            diShdrOff();
+            scr::screenShaderOff(false);
             if (res) return res;
             const Dline2Rec shaft{r->frameAt, P[0], P[1], K[0], K[1]};
             scr::screenShader(PkDi::WireScreen, kMarkupDepth);
             res = ent.entLine2(0, &shaft);
-            diShaderOff();
+            scr::screenShaderOff(true);
             if (res) return res;
         }
     }

@@ -67,7 +67,7 @@ i32 drMeasure(const DmeasureRec* r) {
                 Dline2Rec leader{r->at, q[0], q[1], a[0], a[1]};
                 scr::screenShader(PkDi::WireScreen, -0.9f);
                 const i32 res = ent.entLine2(0, &leader);
-                diShaderOff();
+                scr::screenShaderOff(true);
                 if (res) return res;
             }
         } else {
@@ -93,7 +93,7 @@ i32 drMeasure(const DmeasureRec* r) {
                 const Dpoly2Rec poly{DwireAt{0, 255, 255, 255, r->at.style, r->at.width}, 1, &three, wedge};
                 scr::screenShader(PkDi::Quad2, r->depth - 9 * 0.0001f);
                 const i32 res = ent.entPoly2(&poly);
-                diShdrOff();
+                scr::screenShaderOff(false);
                 if (res) return res;
             }
         }
@@ -110,7 +110,7 @@ i32 drMeasure(const DmeasureRec* r) {
             res |= scr::withoutHilite([&] { return ent.entLine2(0, &hz); });
             res |= scr::withoutHilite([&] { return ent.entLine2(0, &vt); });
         }
-        diShaderOff();
+        scr::screenShaderOff(true);
         if (res) return res;
     }
     if (!scr::drawsContent(pv)) return 0;

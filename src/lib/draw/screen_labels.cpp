@@ -53,7 +53,7 @@ i32 boxAndFrame(DspEntTable& ent, _Dcolor bg, float x, float y, float d, float W
     frame.pts = pts;
     scr::screenShader(PkDi::WireScreen, d);
     const i32 res = ent.entPline2(&frame);
-    diShdrOff();
+    scr::screenShaderOff(false);
     return res;
 }
 

@@ -37,11 +37,11 @@ inline Dpline2Rec pline(const DwireAt& at, i32 n, const float* pts, float w, flo
     return r;
 }
 
-// The screen shaders draw these records in pixels at a depth.
-inline void screenShader(PkDi::LeShaderType kind, float /*depth*/) {
-    diShdrOn(kind);
-    // Not built yet: diShdrSetMat_ModelScreen with LgIdentMat translated to the depth
-}
+// The screen shaders draw the records that follow in pixels from the view's lower-left
+// corner at a depth; below level 20 the screen draws them under the text projection.
+void screenShader(PkDi::LeShaderType kind, float depth);
+// Ends what screenShader began; entity: the entity shader's switch, else the plain one.
+void screenShaderOff(bool entity);
 
 // Runs one slot call while the host's slot 10 answers 0, then puts the host's entry back.
 template <class F>
