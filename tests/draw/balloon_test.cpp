@@ -24,10 +24,8 @@ protected:
     void SetUp() override {
         CopTest::SetUp();
         got = Got{};
+        viewRect400();
         QmDispPubVars* p = QmDispPubVars::get();
-        DviewRec* v = p->curVu;
-        v->left = 0, v->right = 400, v->top = 0, v->bottom = 400;
-        v->width = v->height = 400;
         p->drawMode = 2;   // no content: the images and texts need the screen
         hook();
     }

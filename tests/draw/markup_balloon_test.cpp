@@ -18,10 +18,7 @@ protected:
     void SetUp() override {
         CopTest::SetUp();
         got = Got{};
-        QmDispPubVars* p = QmDispPubVars::get();
-        DviewRec* v = p->curVu;
-        v->left = 0, v->right = 400, v->top = 0, v->bottom = 400;
-        v->width = v->height = 400;
+        viewRect400();
         hook();
         LgDspPtrs.dspHiliteQuery = [] { return 1; };
     }

@@ -30,9 +30,7 @@ protected:
     void SetUp() override {
         CopTest::SetUp();
         got = Got{};
-        DviewRec* v = QmDispPubVars::get()->curVu;
-        v->left = 0, v->right = 400, v->top = 0, v->bottom = 400;
-        v->width = v->height = 400;
+        viewRect400();
         DspEntTable& e = QmDispPubVars::get()->dev.ent;
         e.entTextureQuad2 = [](const DtexQuadRec* q) {
             got.quads.push_back({q->x, q->y, q->z, q->width, q->height, q->image ? q->image : "", q->quadMode, q->opacity});

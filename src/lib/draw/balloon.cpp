@@ -45,22 +45,6 @@ namespace {
 
 constexpr float kOnTopDepth = -0.63f;
 
-// Lines of a text and their box; freed with the object.
-struct Lines {
-    ~Lines() {
-        for (i32 i = 0; i < n; ++i) LuMemFree(&lines[i]);
-        LuMemFree(&lines);
-    }
-    bool measure(const char* text, const char* font, i32 size) {
-        if (drStringToUTF16(text ? text : "", &n, &lines) || n <= 0) return false;
-        return drStringBbox(font, size, n, lines, box, &advance) == 0;
-    }
-    i32 n = 0;
-    char16_t** lines = nullptr;
-    float box[4] = {0, 0, 0, 0};
-    float advance = 0;
-};
-
 // The first code point of a text, -1 for an empty one.
 i32 firstCodePoint(const char* text) {
     if (!text || !*text) return -1;
@@ -128,7 +112,7 @@ i32 drBalloon(const DballoonRec* r) {
 
     const float pt = glFontDPIGet() / 72.0f;
     const float m = 5 * pt, L = 25 * pt, s = 10 * pt;
-    Lines text;
+    scr::TextLines text;
     float W, H;
     if (image) {
         W = r->imageWidth * scale, H = r->imageHeight * scale;
@@ -185,20 +169,7 @@ i32 drBalloon(const DballoonRec* r) {
     if (!scr::drawsContent(pv)) return extents ? 0 : res;
     if (image) {
         DtexQuadRec q = scr::quad(DwireAt{r->frameAt.flags, 0, 0, 0, 0, 1}, b.minX + m, b.minY + m, z - 0.0001f, W, H);
-        q.image = r->text;
-        q.quadMode = static_cast<i32>(r->quadMode);
-        _Dcolor c = r->fillColor;
-        if (!LgDspPtrs.dspImageFillQuery()) {
-            c = LgDspPtrs.dspFrameColor(nullptr);
-            q.quadMode = 0;
-        }
-        q.at.red = c.r, q.at.green = c.g, q.at.blue = c.b;
-        if (r->transFlag) {
-            const DfaceDspAt lit{q.at.flags, 0, 1, 0, 1, 65, 1, 20, 90, 90, 0, {0, 15}, c, {255, 0, 0}, {255, 255, 255}};
-            pv->dev.dev.devSetFaceAttrib(&lit);
-            q.opacity = 0.99f;
-            // Not built yet: the lit flag of the 2D textured quad for translucent images
-        }
+        scr::balloonImage(pv, *r, q);
         return ent.entTextureQuad2(&q);
     }
     const i32 n = text.n;

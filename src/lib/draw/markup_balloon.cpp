@@ -17,17 +17,6 @@ namespace {
 
 constexpr float kMarkupDepth = -0.64f;
 
-struct Lines {
-    ~Lines() {
-        for (i32 i = 0; i < n; ++i) LuMemFree(&lines[i]);
-        LuMemFree(&lines);
-    }
-    i32 n = 0;
-    char16_t** lines = nullptr;
-    float box[4] = {0, 0, 0, 0};
-    float advance = 0;
-};
-
 i32 imageMode(QmDispPubVars* pv, const DmkpBlnRec* r) {
     const DviewRec* v = pv->curVu;
     DspEntTable& ent = pv->dev.ent;
@@ -42,20 +31,7 @@ i32 imageMode(QmDispPubVars* pv, const DmkpBlnRec* r) {
     const float z = (r->imageFlags & 4) ? kMarkupDepth - 0.0001f : kMarkupDepth;
     DtexQuadRec q = scr::quad(DwireAt{r->frameAt.flags, 0, 0, 0, 0, 1}, r->offX * v->width,
                               v->height - r->offY * v->height, z, r->imageWidth, r->imageHeight);
-    q.quadMode = static_cast<i32>(r->quadMode);
-    q.image = r->text;
-    _Dcolor c = r->fillColor;
-    if (!LgDspPtrs.dspImageFillQuery()) {
-        c = LgDspPtrs.dspFrameColor(nullptr);
-        q.quadMode = 0;
-    }
-    q.at.red = c.r, q.at.green = c.g, q.at.blue = c.b;
-    if (r->transFlag) {
-        const DfaceDspAt lit{q.at.flags, 0, 1, 0, 1, 65, 1, 20, 90, 90, 0, {0, 15}, c, {255, 0, 0}, {255, 255, 255}};
-        pv->dev.dev.devSetFaceAttrib(&lit);
-        q.opacity = 0.99f;
-        // Not built yet: the lit flag of the 2D textured quad for translucent images
-    }
+    scr::balloonImage(pv, *r, q);
     // Drawn with the frame's colour and as framed content, while slot 10 says no.
     q.at.red = r->frameAt.red, q.at.green = r->frameAt.green, q.at.blue = r->frameAt.blue;
     q.at.flags = static_cast<u8>(q.at.flags & ~2u);
@@ -75,10 +51,8 @@ i32 drMkpBln(const DmkpBlnRec* r) {
     const bool pick = scr::pickDevice(pv);
     float a[3];
     diObjToScr2(r->pos, a);
-    Lines text;
-    if (drStringToUTF16(r->text ? r->text : "", &text.n, &text.lines) || text.n <= 0 ||
-        drStringBbox(r->font, r->fontSize, text.n, text.lines, text.box, &text.advance))
-        return 0;
+    scr::TextLines text;
+    if (!text.measure(r->text, r->font, r->fontSize)) return 0;
     const float W = text.box[2] - text.box[0], H = text.box[3] - text.box[1];
     const float pt = glFontDPIGet() / 72.0f;
     const bool arrow = r->leader == 4;

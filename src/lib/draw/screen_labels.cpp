@@ -19,22 +19,6 @@ namespace {
 // Screen text lies in a thin band behind the near plane, in the order of its anchors.
 float textDepth(float z) { return z * 0.045f - 0.945f; }
 
-struct Lines {
-    ~Lines() {
-        for (i32 i = 0; i < n; ++i) LuMemFree(&lines[i]);
-        LuMemFree(&lines);
-    }
-    bool convert(const char* text) { return drStringToUTF16(text, &n, &lines) == 0 && n > 0; }
-    float firstHeight(const char* font, i32 size) const {
-        if (n <= 0) return 0;
-        float box[6];
-        glFontBBox(font, size, lines[0], box);
-        return box[4] - box[1];
-    }
-    i32 n = 0;
-    char16_t** lines = nullptr;
-};
-
 _Dcolor backgroundColor() {
     const u8 k = LuConfigColor("Lu.ToolsDimBGDColor");
     return k < kColorCount ? LgColorEnv.colors[k] : _Dcolor{0, 0, 0};
@@ -76,7 +60,7 @@ i32 diDrawScreenSymbText(const _Dpt3f* anchor, i32 align, const char* text, cons
     const float hs = v->sx, vs = v->sy;
     if (align == 1) {
         s[0] -= w / 2 / hs, ox -= w / 2 / hs;
-        Lines l;
+        scr::TextLines l;
         const float h = l.convert(copy) ? l.firstHeight(font, size) : 0.0f;
         s[1] -= h / 2 / vs, oy -= h / 2 / vs;
     } else if (align >= 2) {
@@ -115,9 +99,10 @@ i32 diDrawScreenPMILeaderText(const _Dpt3f* start, const _Dpt3f* anchor, const c
     diObjToScr2(B0, B);
     const float d = textDepth(B[2]);
     const bool right = A[0] <= B[0], above = A[1] <= B[1];
-    Lines l;
-    float box[4], advance = 0;
-    if (!l.convert(text) || drStringBbox(font, size, l.n, l.lines, box, &advance)) return 0;
+    scr::TextLines l;
+    if (!l.measure(text, font, size)) return 0;
+    const float* box = l.box;
+    const float advance = l.advance;
     const float M = 5, W = box[2] - box[0] + 2 * M, H = box[3] - box[1] + 2 * M;
     float bx = right ? B[0] : B[0] - W, by = above ? B[1] : B[1] - H;
     float tx = bx - box[0] + M, ty = by - box[1] + M + (l.n - 1) * advance;
@@ -151,7 +136,7 @@ i32 diDrawScreenTextBackground(const _Dpt3f* centre, const char* text, const cha
     const bool pick = scr::pickDevice(pv);
     if (!centre || !text || !v || !(pick || scr::wirePass(pv) || scr::facePass(pv))) return 0;
     const float w = diGetScreenSymbTextWidth(text, font, size);
-    Lines l;
+    scr::TextLines l;
     const float h = l.convert(text) ? l.firstHeight(font, size) : 0.0f;
     const float c[3] = {centre->x, centre->y, centre->z};
     const _Dcolor bg = backgroundColor();

@@ -43,6 +43,27 @@ void screenShader(PkDi::LeShaderType kind, float depth);
 // Ends what screenShader began; entity: the entity shader's switch, else the plain one.
 void screenShaderOff(bool entity);
 
+// The UTF-16 lines of a text with their box and line advance; freed with the object.
+struct TextLines {
+    TextLines() = default;
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+    ~TextLines();
+    bool convert(const char* text);
+    // Converts and measures; false when either fails.
+    bool measure(const char* text, const char* font, i32 size);
+    // Height of the first line's box, 0 without lines.
+    float firstHeight(const char* font, i32 size) const;
+    i32 n = 0;
+    char16_t** lines = nullptr;
+    float box[4] = {0, 0, 0, 0};   // x min, y min, x max, y max
+    float advance = 0;
+};
+
+// The image quad of a balloon: its name, mode and colour, and for a translucent image the lit
+// face attributes and 0.99 opacity.
+void balloonImage(QmDispPubVars* pv, const DballoonRec& r, DtexQuadRec& q);
+
 // Runs one slot call while the host's slot 10 answers 0, then puts the host's entry back.
 template <class F>
 i32 withoutHilite(F call) {
