@@ -3,11 +3,22 @@
 
 #include "disp/devices.h"
 #include "disp/dr.h"
+#include "disp/fonts.h"
 #include "disp/screen_utils.h"
+#include "host_table.h"
+#include "norx_core.h"
 #include "screen_fixture.h"
 
 namespace {
 using disptest::Rgba;
+
+// The host's triangulator of filled polygons: a fan, enough for convex ones.
+i32 fan(const _Dpt3d*, i32 n, i32** index, i32* count) {
+    if (n < 3 || LuMemAlloc(sizeof(i32) * 3 * size_t(n - 2), index)) return 1;
+    for (i32 t = 0; t < n - 2; ++t) (*index)[3 * t] = 0, (*index)[3 * t + 1] = t + 1, (*index)[3 * t + 2] = t + 2;
+    *count = 3 * (n - 2);
+    return 0;
+}
 
 class BalloonScreen : public screentest::ScreenGl {
 protected:
@@ -50,6 +61,34 @@ TEST_F(BalloonScreen, ATextBoxIsFramedAndItsTextCentredOnItsAnchor) {
     EXPECT_NEAR((ty0 + ty1) / 2.0, 32, 3);
     EXPECT_LT(fx0, tx0);
     EXPECT_GT(fx1, tx1);
+}
+
+TEST_F(BalloonScreen, AMarkupBalloonsArrowheadTouchesItsAnchor) {
+    screentest::HostTable host;
+    host.triangulator(fan);
+    pub->pass.passKind = 2;
+    DmkpBlnRec r{};
+    r.text = "M";
+    r.pos[0] = -8, r.pos[1] = -8;   // pixel (16, 16)
+    r.direction = 1;
+    r.leader = 4;
+    r.offX = r.offY = 20;           // points up and right
+    r.font = DISP_SYSTEM_PIX_FONT;
+    r.fontSize = 10;
+    r.frameAt = DwireAt{0, 0, 255, 0, 0, 1};
+    r.textColor = _Dcolor{255, 255, 255};
+    // The head comes with the attributes already applied (flags 1): those of the frame here.
+    pub->dev.dev.devSetAttrib(&r.frameAt);
+    ASSERT_EQ(drMkpBln(&r), 0);
+    glFinish();
+    int x0, y0, x1, y1;
+    litBox(&x0, &y0, &x1, &y1, [](const Rgba& c) { return c.g > 100 && c.r < 60; });
+    ASSERT_GE(x1, 0) << "no leader drawn";
+    // The head's apex is the anchor; the leader runs up and to the right from it.
+    EXPECT_NEAR(x0, 16, 1);
+    EXPECT_NEAR(y0, 16, 1);
+    EXPECT_GT(x1, 26);
+    EXPECT_GT(y1, 26);
 }
 
 }  // namespace
