@@ -170,4 +170,20 @@ TEST_F(Balloons, TheFacePassFillsAndDrawsTheTail) {
     EXPECT_EQ(got.quads[0].at.width, 1);
 }
 
+TEST_F(Balloons, ALongFontNameAndAnEmptyTextAreSafe) {
+    QmDispPubVars::get()->pass.passKind = 2;
+    const std::string font(300, 'F');
+    DballoonRec b = balloon(1, 0);
+    b.imageFlags = 0;
+    b.font = font.c_str();
+    b.fontSize = 12;
+    for (const char* t : {"", "\n"}) {
+        b.text = t;
+        EXPECT_EQ(drBalloon(&b), 0) << t;
+    }
+    EXPECT_TRUE(got.plines.empty());   // an empty text is no box
+    b.text = "text";
+    EXPECT_EQ(drBalloon(&b), 0);
+}
+
 }  // namespace
