@@ -50,6 +50,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     imageWidth = o.imageWidth;
     imageHeight = o.imageHeight;
     solidDrawing = o.solidDrawing;
+    solidSoftware = o.solidSoftware;
     screenOff = o.screenOff;
     stripSkip = o.stripSkip;
     edgeColorFromHost = o.edgeColorFromHost;
@@ -102,6 +103,7 @@ void QmDispPubVars::appInit() {
     imageWidth = 1280;
     imageHeight = 1024;
     solidDrawing = 0;
+    solidSoftware = 0;
     screenOff = 0;
     stripSkip = 0;
     edgeColorFromHost = 0;
