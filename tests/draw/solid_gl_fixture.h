@@ -1,64 +1,37 @@
-// A 200 x 200 window whose only view shows object x and y from -10 to 10 (10 pixels a unit,
-// origin at the centre), the screen device installed at GL level 15, one white light along
-// +z, and the texture context of the window's rendering context.
+// The screen fixture at 200 x 200 pixels whose view shows object x and y from -10 to 10 (10
+// pixels a unit), depth test on as the facet passes have it, the fixed-function face
+// attributes, rectangle textures as Mesa offers them at level 15, and the texture context of
+// the window's rendering context.
 #pragma once
 #include <epoxy/gl.h>
 
-#include "disp/QmDispVars.h"
-#include "disp/coords.h"
+#include "disp/callbacks.h"
 #include "disp/devices.h"
-#include "disp/glscreen.h"
-#include "disp/gllevel.h"
-#include "disp/glstate.h"
 #include "disp/passes.h"
 #include "disp/texture.h"
 #include "disp/vbo.h"
-#include "disp/views.h"
-#include "disp/callbacks.h"
-#include "gl_fixture.h"
-#include "norx_gl.h"
 #include "platform/platform.h"
+#include "screen_fixture.h"
 
 namespace solidtest {
 
-class SolidGl : public disptest::GlTest {
+class SolidGl : public screentest::ScreenGl {
 protected:
     static constexpr int kSize = 200;
     static constexpr double kAcross = 20.0;
 
+    SolidGl() : ScreenGl(kSize, kAcross) {}
+
     void SetUp() override {
-        GlTest::SetUp();
-        makeCurrent(kSize, kSize);
-        level_ = LgDisplayLevel;
-        vbo_ = LgVBODisp;
+        ScreenGl::SetUp();
+        diSetDspSpace(1);   // the direct set, as the screen device draws with it
         type_ = LgGLTextureType;
         rect_ = LgGLRectTexture;
-        LgDisplayLevel = 15;
-        LgVBODisp = 0;
         LgGLRectTexture = 1;
         LgGLTextureType = GL_TEXTURE_RECTANGLE_ARB;
-        pub = QmDispPubVars::get();
-        pub->appInit();
-        QmDispPriVars::get()->appInit();
-        DwinRec* w = pub->win;
-        w->width = kSize;
-        w->height = kSize;
-        diInitVuWin(w, 0, kAcross);
-        w->views[0].visible = 1;
-        pub->curVu = &w->views[0];
-        diSetDspDev(0);
-        diGLDevInstall();
-        pub->dev.devCode = 0;
-        pub->dev.dev.devSetView();
-        DspSetMat();
-        QmGLResetStates();
-        QmGLCullFace(0);
-        // Solids hide their own back: depth test on, as the facet passes have it.
-        QmGLDepthTest(1);
-        util_ = LgDspUtil;
         LgDspUtil.setAtFace = ddSetAt_Face;
-        QmGLClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // Solids hide their own back.
+        QmGLDepthTest(1);
         diTxtrCtxDelAll(1);
         diTxtrCtxSet(static_cast<u32>(PfCurrentContextSerial()), 1);
         pub->pass.passKind = 3;
@@ -68,12 +41,9 @@ protected:
     void TearDown() override {
         diTxtrDisable();
         diTxtrCtxDelAll(1);
-        LgDisplayLevel = level_;
-        LgVBODisp = vbo_;
-        LgDspUtil = util_;
         LgGLTextureType = type_;
         LgGLRectTexture = rect_;
-        GlTest::TearDown();
+        ScreenGl::TearDown();
     }
 
     // One directional white light shining from dir (towards the origin), no ambient light.
@@ -97,11 +67,8 @@ protected:
         return disptest::readPixel(static_cast<int>(kSize / 2 + 10 * x), static_cast<int>(kSize / 2 + 10 * y));
     }
 
-    QmDispPubVars* pub = nullptr;
-
 private:
-    i32 level_ = 0, vbo_ = 0, type_ = 0, rect_ = 0;
-    DspUtilTable util_{};
+    i32 type_ = 0, rect_ = 0;
 };
 
 }  // namespace solidtest

@@ -9,6 +9,7 @@
 #include "disp/devices.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "reset_globals.h"
 
 namespace solidtest {
 
@@ -66,9 +67,8 @@ protected:
         vbo_ = LgVBODisp;
         LgDisplayLevel = 15;
         LgVBODisp = 0;
+        disptest::resetGlobals();
         pub = QmDispPubVars::get();
-        pub->appInit();
-        QmDispPriVars::get()->appInit();
         diSetDspSpace(1);
         pub->pass.passKind = 3;
         pub->pass.passCode = 3;
@@ -89,9 +89,9 @@ protected:
         };
     }
     void TearDown() override {
+        disptest::resetGlobals();
         LgDisplayLevel = level_;
         LgVBODisp = vbo_;
-        pub->solidSoftware = 0;
     }
     QmDispPubVars* pub = nullptr;
 

@@ -13,6 +13,7 @@
 #include "gl_fixture.h"
 #include "image_files.h"
 #include "platform/platform.h"
+#include "reset_globals.h"
 #include "test_env.h"
 
 using disptest::rgba;
@@ -30,14 +31,14 @@ protected:
         LgDisplayLevel = 15;
         LgGLRectTexture = 1;
         LgGLTextureType = GL_TEXTURE_RECTANGLE_ARB;
-        QmDispPubVars::get()->appInit();
-        QmDispPriVars::get()->appInit();
+        disptest::resetGlobals();
         diTxtrCtxDelAll(1);
         ASSERT_EQ(diTxtrCtxSet(id(), 1), 0);
     }
     void TearDown() override {
         diTxtrDisable();
         diTxtrCtxDelAll(1);
+        disptest::resetGlobals();
         LgDisplayLevel = level_;
         LgGLTextureType = type_;
         LgGLRectTexture = rect_;
