@@ -56,6 +56,10 @@ struct SolidVariant {
 
 using SolidBuild = void (*)(SolidMesh& m, const void* arg);
 
+// Fills a face strip record from the mesh (texture coordinates when it has them) and hands
+// it to entTriStrip3UI under parent 0 and the id.
+void diSolidSend(i32 id, const DfaceDspAt& face, const SolidMesh& m, const float lo[3], const float hi[3]);
+
 // Runs the protocol from the placement on: push, choose the path, build, send, pop.
 void diSolidDraw(i32 id, const DfaceDspAt& face, const _Dmatrix3& place, const SolidVariant& v,
                  SolidBuild build, const void* arg, const float lo[3], const float hi[3]);

@@ -19,7 +19,9 @@ bool attribOn(SolidAttrib a, const DfaceDspAt& face, bool softwareAbove20) {
     return true;
 }
 
-void send(i32 id, const DfaceDspAt& face, const SolidMesh& m, const float lo[3], const float hi[3]) {
+}  // namespace
+
+void diSolidSend(i32 id, const DfaceDspAt& face, const SolidMesh& m, const float lo[3], const float hi[3]) {
     DtriStrip rec{};
     rec.at = face;
     rec.kind = 1;
@@ -37,8 +39,6 @@ void send(i32 id, const DfaceDspAt& face, const SolidMesh& m, const float lo[3],
     QmDispPubVars::get()->dev.ent.entTriStrip3UI(0, id, &rec);
 }
 
-}  // namespace
-
 void diSolidDraw(i32 id, const DfaceDspAt& face, const _Dmatrix3& place, const SolidVariant& v, SolidBuild build,
                  const void* arg, const float lo[3], const float hi[3]) {
     QmDispPubVars* pub = QmDispPubVars::get();
@@ -52,13 +52,13 @@ void diSolidDraw(i32 id, const DfaceDspAt& face, const _Dmatrix3& place, const S
         diMeshXform(mesh, place);
         // A mesh placed on the CPU belongs to this call alone: it goes out under id 0, never
         // under a shared id that the screen would keep for every later entity.
-        send(0, face, mesh, lo, hi);
+        diSolidSend(0, face, mesh, lo, hi);
     } else if (!v.readsSoftware || pub->solidSoftware == 0) {
         if (v.shaderOn) diShdrOn(PkDi::Arrow);
         if (attribOn(v.attrib, face, false)) dev.devSetFaceAttrib(&face);
         if (!diVBOFace_Draw(id)) {
             build(mesh, arg);
-            send(id, face, mesh, lo, hi);
+            diSolidSend(id, face, mesh, lo, hi);
         }
     } else {
         const bool attrib = attribOn(v.attrib, face, true);
@@ -71,7 +71,7 @@ void diSolidDraw(i32 id, const DfaceDspAt& face, const _Dmatrix3& place, const S
         }
         build(mesh, arg);
         diMeshXform(mesh, place);
-        send(0, face, mesh, lo, hi);
+        diSolidSend(0, face, mesh, lo, hi);
     }
     if (v.intelStep && LgOldIntelCard) diShaderOff();
     if (pushed) diMatPop();

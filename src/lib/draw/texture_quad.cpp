@@ -28,22 +28,7 @@ void buildQuad(SolidMesh& m) {
     for (const auto& p : v) m.tex.insert(m.tex.end(), {p[0], p[1]});
 }
 
-void sendQuad(i32 id, const DfaceDspAt& face, const SolidMesh& m) {
-    static const float lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
-    DtriStrip rec{};
-    rec.at = face;
-    rec.kind = 1;
-    rec.texKind = 2;
-    rec.count = m.strips;
-    rec.vertCount = static_cast<i32>(m.vertexCount());
-    rec.index = m.index.data();
-    std::copy(lo, lo + 3, rec.lo);
-    std::copy(hi, hi + 3, rec.hi);
-    rec.verts = m.verts.data();
-    rec.normals = m.normals.data();
-    rec.texCoords = m.tex.data();
-    QmDispPubVars::get()->dev.ent.entTriStrip3UI(0, id, &rec);
-}
+const float kQuadLo[3] = {0, 0, 0}, kQuadHi[3] = {1, 1, 1};
 
 // Without shaders nothing maps pixels: a 2D quad is drawn under the text projection, whose
 // origin is moved to the view's lower-left corner, at the quad's depth.
@@ -60,7 +45,7 @@ void drawFixed(const DfaceDspAt& face, _Dmatrix3 q, bool screen) {
         glTranslated(-v->width / 2.0, -v->height / 2.0, 0);
     }
     diMeshXform(mesh, q);
-    sendQuad(0, face, mesh);
+    diSolidSend(0, face, mesh, kQuadLo, kQuadHi);
     if (pixels) glFontPopProjection();
 }
 
@@ -125,7 +110,7 @@ i32 diTextureQuadDraw(const DtexQuad3Rec* rec, i32 screen) {
         if (!diVBOFace_Draw(LgVBOID_Quad_Standard)) {
             SolidMesh mesh;
             buildQuad(mesh);
-            sendQuad(LgVBOID_Quad_Standard, face, mesh);
+            diSolidSend(LgVBOID_Quad_Standard, face, mesh, kQuadLo, kQuadHi);
         }
     }
     // Every path ends here, the retained one included.
