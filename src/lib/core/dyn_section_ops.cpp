@@ -202,7 +202,8 @@ _Dmatrix3 dspSectObjFrame(const _Dmatrix3& world, const _Dmatrix3& frame) {
 int dspSectFacing(const _Dmatrix3& f) {
     const auto& pipe = QmDispPubVars::get()->proj.pipe.m;
     const double rn = pipe[2][0] * f.m[0][2] + pipe[2][1] * f.m[1][2] + pipe[2][2] * f.m[2][2];
-    return rn > 0 ? 1 : 0;
+    // Edge-on planes (r . n = 0 up to the rounding of the quarter turns) do not face the viewer.
+    return rn > kTol ? 1 : 0;
 }
 
 void DynSection::reset() {

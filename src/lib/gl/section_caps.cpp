@@ -311,7 +311,7 @@ void diSectCap(i32 angle, const double* box) {
         }
         _Dmatrix3 f = dspSectObjFrame(d.worldMatrix(), frame);
         const double rn = pipe[2][0] * f.m[0][2] + pipe[2][1] * f.m[1][2] + pipe[2][2] * f.m[2][2];
-        if (sgn * rn < 0) continue;
+        if (sgn * rn < -1e-12) continue;   // edge-on planes are capped
         float x[2], y[2];
         if (mode == 1) {
             diSectGetPlaneSize(id, x, y);
