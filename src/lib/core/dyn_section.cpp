@@ -80,20 +80,19 @@ _Dmatrix3 DynSection::worldMatrix() const { return d_->world; }
 void DynSection::setWorldMatrix(const _Dmatrix3& m) { d_->world = m; }
 double DynSection::planeOffset(int i) const { return dspSectBoxIndex(i) ? d_->offsets[i] : 0.0; }
 
-void DynSection::planeRect(int i, float out[4]) const {
-    const DynSectionPlaneQuad* q = dspSectBoxIndex(i) ? &d_->planes[i] : nullptr;
+namespace {
+void rectOf(const DynSectionPlaneQuad* q, float out[4]) {
     out[0] = q ? q->x1 : 0;
     out[1] = q ? q->x2 : 0;
     out[2] = q ? q->y1 : 0;
     out[3] = q ? q->y2 : 0;
 }
+}  // namespace
+
+void DynSection::planeRect(int i, float out[4]) const { rectOf(dspSectBoxIndex(i) ? &d_->planes[i] : nullptr, out); }
 
 void DynSection::plane2Rect(int i, float out[4]) const {
-    const DynSectionPlaneQuad* q = dspSect2Index(i) ? &d_->planes2[i] : nullptr;
-    out[0] = q ? q->x1 : 0;
-    out[1] = q ? q->x2 : 0;
-    out[2] = q ? q->y1 : 0;
-    out[3] = q ? q->y2 : 0;
+    rectOf(dspSect2Index(i) ? &d_->planes2[i] : nullptr, out);
 }
 
 const std::string& DynSection::planeName(int i) const {
