@@ -375,3 +375,20 @@ TEST_F(SolidsTest, QuadPlacedByWidthAndHeight) {
     EXPECT_FLOAT_EQ(v[6], 3);
     EXPECT_EQ(log().strips[0].tex, (std::vector<float>{0, 1, 0, 0, 1, 1, 1, 0}));
 }
+
+TEST_F(SolidsTest, QuadAtShaderLevelsSendsTheLocalMesh) {
+    LgDisplayLevel = 21;
+    const i32 savedId = LgVBOID_Quad_Standard;
+    LgVBOID_Quad_Standard = -13;
+    DtexQuad3Rec q = quad3();
+    q.place.ident = 0;
+    q.place.m[0][3] = 7;
+    pub->faceDispMode = 3;
+    doTextureQuad3(&q);
+    ASSERT_EQ(log().strips.size(), 1u);
+    EXPECT_EQ(log().strips[0].id, -13);
+    // The placement and the size reach the shader; the mesh stays the unit quad.
+    EXPECT_EQ(log().strips[0].verts, (std::vector<float>{0, 1, 0, 0, 0, 0, 1, 1, 0, 1, 0, 0}));
+    EXPECT_EQ(pub->faceDispMode, 3);
+    LgVBOID_Quad_Standard = savedId;
+}
