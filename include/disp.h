@@ -31,6 +31,7 @@
 #include "disp/fonts.h"
 #include "disp/passes.h"
 #include "disp/lstyle.h"
+#include "disp/image.h"
 #include "disp/texture.h"
 #include "disp/colorpick.h"
 #include "disp/dbuf.h"
