@@ -4,3 +4,5 @@
 #include "disp/types.h"
 
 DISP_API i32 diLoadSheetSize(const char* fileName);
+// The drawing scale of the plot writers: 1.0. Always 0.
+DISP_API i32 diGetDwgScale(double* scale);

@@ -14,3 +14,8 @@ i32 diLoadSheetSize(const char* fileName) {
     }
     return 0;
 }
+
+i32 diGetDwgScale(double* scale) {
+    if (scale) *scale = 1.0;
+    return 0;
+}
