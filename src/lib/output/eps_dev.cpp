@@ -98,19 +98,22 @@ i32 epsLineDev(const i32* a, const i32* b) {
     return epsLine2(fa, fb);
 }
 
-// The pen walk of a polyline: a stroke for every run of kept segments.
+// The pen walk of a polyline: a stroke for every run of kept segments. A segment that leaves
+// the plot area ends its run, so that the next one drawn starts where it comes back in.
 class PenWalk {
 public:
     explicit PenWalk(PlotFile& f) : f_(f) {}
     void next(const float* a, const float* b) {
-        if (!f_.clip(a, b)) {
+        const i32 r = f_.clip(a, b);
+        if (!r) {
             if (down_) f_.out.put(" S");
             down_ = false;
             return;
         }
         if (down_) lineTo(f_.out, f_.seg + 2);
         else segment(f_.out, f_.seg);
-        down_ = true;
+        down_ = r != 3 && r != 4;
+        if (!down_) f_.out.put(" S");
     }
 
 private:
@@ -158,17 +161,18 @@ i32 epsPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
         bool ringDrawn = false, prevKept = false;
         for (i32 j = 0; j + 1 < n; ++j) {
             const float* a = pts + 2 * (first + j);
-            const bool kept = f.clip(a, a + 2) != 0;
-            if (kept) {
+            const i32 r = f.clip(a, a + 2);
+            if (r) {
                 if (!ringDrawn) {
                     segment(w, f.seg);
                 } else {
-                    if (!prevKept) lineTo(w, f.seg);
+                    // A segment that comes back into the plot area goes on from where it enters.
+                    if (!prevKept || r == 2 || r == 4) lineTo(w, f.seg);
                     lineTo(w, f.seg + 2);
                 }
                 ringDrawn = drawn = true;
             }
-            prevKept = kept;
+            prevKept = r == 1 || r == 2;
         }
         first += n;
     }

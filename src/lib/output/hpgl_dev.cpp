@@ -169,7 +169,8 @@ public:
     explicit PenRun(HpglState& s) : s_(s) {}
     void next(const float* a, const float* b) {
         PlotFile& f = s_.file;
-        if (!f.clip(a, b)) {
+        const i32 r = f.clip(a, b);
+        if (!r) {
             cont_ = false;
             return;
         }
@@ -182,7 +183,9 @@ public:
             f.out.put("PD");
             xy(s_, f.seg + 2);
         }
-        any_ = cont_ = true;
+        any_ = true;
+        // After a segment that leaves the plot area the next one starts where it comes back in.
+        cont_ = r != 3 && r != 4;
     }
     void end() {
         if (any_) endUp(s_);
@@ -236,8 +239,8 @@ i32 hpglPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
         float ringStart[2] = {0, 0}, lastEnd[2] = {0, 0};
         for (i32 j = 0; j + 1 < n; ++j) {
             const float* a = pts + 2 * (first + j);
-            const bool kept = f.clip(a, a + 2) != 0;
-            if (kept) {
+            const i32 r = f.clip(a, a + 2);
+            if (r) {
                 wearSeg(s, f.seg);
                 if (!ringDrawn) {
                     penUpFirst(s);
@@ -247,14 +250,14 @@ i32 hpglPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
                     commaXy(s, f.seg + 2);
                     ringStart[0] = f.seg[0], ringStart[1] = f.seg[1];
                 } else {
-                    if (!prevKept) commaXy(s, f.seg);
+                    if (!prevKept || r == 2 || r == 4) commaXy(s, f.seg);
                     commaXy(s, f.seg + 2);
                 }
                 lastEnd[0] = f.seg[2], lastEnd[1] = f.seg[3];
                 ringDrawn = any = true;
                 s.penUp = false;
             }
-            prevKept = kept;
+            prevKept = r == 1 || r == 2;
         }
         if (ringDrawn && (std::fabs(lastEnd[0] - ringStart[0]) > 0.01f || std::fabs(lastEnd[1] - ringStart[1]) > 0.01f))
             commaXy(s, ringStart);
