@@ -7,6 +7,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/colors.h"
 #include "output/plot_attr.h"
+#include "reset_globals.h"
 
 namespace {
 
@@ -59,9 +60,7 @@ TEST(PlotEscapes, EveryEscInAnyCase) {
 class PlotColors : public ::testing::Test {
 protected:
     void SetUp() override {
-        QmDispPubVars::get()->appInit();
-        saved_ = LgColorEnv;
-        LgColorEnv = LgEnvDsp;
+        disptest::resetGlobals();
         LgColorEnv.paletteCount = 3;
         LgColorEnv.colors[1] = {0, 255, 0};
         LgColorEnv.colors[2] = {255, 0, 0};
@@ -70,11 +69,7 @@ protected:
         LgColorEnv.colors[kClrSheetBg] = {200, 200, 200};
         LgPlotParam = DplotParam{};
     }
-    void TearDown() override {
-        LgColorEnv = saved_;
-        QmDispPubVars::get()->plot = DspPlotVars{};
-    }
-    DcolorEnv saved_{};
+    void TearDown() override { disptest::resetGlobals(); }
 };
 
 TEST_F(PlotColors, NearestByDistanceFirstOfEquals) {

@@ -33,6 +33,7 @@
 #include "disp/devices.h"
 #include "disp/plot.h"
 #include "output/plot_writer.h"
+#include "reset_globals.h"
 
 extern char** environ;
 
@@ -203,9 +204,7 @@ inline DplotParam plotRecord() {
 class PlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QmDispPubVars::get()->appInit();
-        LgColorEnv = LgEnvDsp;
-        LgPlotParam = DplotParam{};
+        disptest::resetGlobals();
         plotWriterFailAt(-1);
         rec_ = plotRecord();
         // The page: device units are millimetres.
