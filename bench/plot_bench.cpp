@@ -3,6 +3,8 @@
 // compared with its plain twin; the program ends by printing device / plain for each N.
 #include <benchmark/benchmark.h>
 
+#include "bench_ratio.h"
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -153,16 +155,6 @@ PLOT_BENCH(BM_HpglLine2Plain);
 PLOT_BENCH(BM_HpglPolyline2);
 PLOT_BENCH(BM_HpglPolyline2Plain);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,11 +163,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* slot : {"EpsLine2", "EpsPolyline2", "HpglLine2", "HpglPolyline2"})
         for (const char* n : {"100000", "1000000"}) {
-            const auto dev = reporter.times.find(std::string("BM_") + slot + "/" + n);
-            const auto pl = reporter.times.find(std::string("BM_") + slot + "Plain/" + n);
-            if (dev != reporter.times.end() && pl != reporter.times.end() && pl->second > 0)
-                std::printf("device / plain fprintf, %s, N = %s: %.2f (aim: 0.5 or less)\n", slot, n,
-                            dev->second / pl->second);
+            const double r = reporter.ratio(std::string("BM_") + slot + "/" + n, std::string("BM_") + slot + "Plain/" + n);
+            if (r >= 0) std::printf("device / plain fprintf, %s, N = %s: %.2f (aim: 0.5 or less)\n", slot, n, r);
         }
     benchmark::Shutdown();
     return 0;

@@ -1,7 +1,5 @@
 // The EPS plot file as a host writes it: the bytes of open, slots and close (the same under
 // a German locale), hostile input read back by ghostscript, and failed writes.
-#include <functional>
-
 #include "disp/sheets.h"
 #include "draw/null_entries.h"
 #include "plot_tools.h"
@@ -9,39 +7,24 @@
 namespace {
 using namespace plottest;
 
-using Draw = std::function<void(DspDevTable&)>;
-using Change = std::function<void(DplotParam&)>;
+// What the slots wrote: between the prologue and the trailer.
+std::string epsBody(const std::string& text) {
+    const std::string head = "setfont\n", tail = "\nrestore\nshowpage\n";
+    const size_t a = text.find(head), b = text.rfind(tail);
+    if (a == std::string::npos || b == std::string::npos || b < a) return "<no body>";
+    return text.substr(a + head.size(), b - a - head.size());
+}
+
+const PlotFormat kEps = {d_eps_open, d_eps_close, kDspDevEps, ".eps", epsBody, expectGsClean};
 
 class Eps : public PlotTest {
 protected:
-    // Writes a file with the record changed by setup and the slots called by draw.
     std::string write(const std::string& name, const Change& change, const Draw& draw) {
-        DplotParam p = record();
-        if (change) change(p);
-        const std::string f = path(name);
-        EXPECT_EQ(d_eps_open(f.c_str(), &p), 0);
-        diSetDspDev(kDspDevEps);
-        if (draw) draw(dev());
-        EXPECT_EQ(d_eps_close(), 0);
-        return f;
-    }
-    // What the slots wrote: between the prologue and the trailer.
-    static std::string body(const std::string& text) {
-        const std::string head = "setfont\n", tail = "\nrestore\nshowpage\n";
-        const size_t a = text.find(head), b = text.rfind(tail);
-        if (a == std::string::npos || b == std::string::npos || b < a) return "<no body>";
-        return text.substr(a + head.size(), b - a - head.size());
+        return PlotTest::write(kEps, name, change, draw);
     }
 };
 
 const float P10[2] = {10, 10}, P20[2] = {20, 20}, P30[2] = {30, 10};
-
-struct BodyCase {
-    const char* name;
-    Change change;
-    Draw draw;
-    const char* body;
-};
 
 const BodyCase kBodies[] = {
     {"first attribute call writes style, width and colour; a repeat nothing", nullptr,
@@ -124,23 +107,11 @@ const BodyCase kBodies[] = {
 };
 
 TEST_F(Eps, SlotsWriteTheirBytesTheSameUnderCAndGerman) {
-    const bool german = !germanLocaleDir().empty();
-    if (!german) GTEST_SKIP() << "no localedef: the German locale could not be built";
-    for (const auto& c : kBodies) {
-        std::string text[2];
-        for (int g = 0; g < 2; ++g) {
-            LocaleScope loc(g == 1);
-            ASSERT_TRUE(loc.ok());
-            text[g] = slurp(write(std::string("body") + std::to_string(g) + ".eps", c.change, c.draw));
-        }
-        EXPECT_EQ(body(text[0]), c.body) << c.name;
-        EXPECT_EQ(text[0], text[1]) << c.name << ": the bytes follow the locale";
-        expectGsClean(path("body1.eps"));
-    }
+    expectBodies(kEps, kBodies, sizeof kBodies / sizeof kBodies[0]);
 }
 
 TEST_F(Eps, PageKindEightIsAPostScriptPageElseEpsf) {
-    const std::string page = slurp(write("page.eps", [](DplotParam& p) { p.plotPageKind = 8; }, nullptr));
+    const std::string page = slurp(write("page", [](DplotParam& p) { p.plotPageKind = 8; }, nullptr));
     const std::string pageHead =
               "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 454 340\n%%DocumentMedia: Regular 454 340 0 () ()\n"
               "%%Creator: LU\n%%EndComments\n%%BeginDefaults\n%%PageMedia: Regular\n%%EndDefaults\n"
@@ -149,7 +120,7 @@ TEST_F(Eps, PageKindEightIsAPostScriptPageElseEpsf) {
               "/D {lineto} def\n/LW {setlinewidth} def\n/LT0 {[] 0 setdash} def\n1 setlinecap\n";
     EXPECT_EQ(head(page, pageHead), pageHead);
     expectGsClean(path("page.eps"));
-    const std::string eps = slurp(write("epsf.eps", nullptr, nullptr));
+    const std::string eps = slurp(write("epsf", nullptr, nullptr));
     const std::string epsHead =
               "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 454 340\n%%Creator: LU\n%%EndComments\n"
               "%%BeginDefaults\n%%EndDefaults\n%%BeginProlog\n%%EndProlog\n%%BeginSetup\n%%EndSetup\n"
@@ -160,7 +131,7 @@ TEST_F(Eps, PageKindEightIsAPostScriptPageElseEpsf) {
 }
 
 TEST_F(Eps, LineStylesAndColoursOfThePrologue) {
-    const std::string t = slurp(write("prolog.eps",
+    const std::string t = slurp(write("prolog",
                                       [](DplotParam& p) {
                                           std::strcpy(p.lineStyles[1], "6.000,4.000,2.000");
                                           std::strcpy(p.lineStyles[2], "0.000,0.000,0.000");
@@ -176,7 +147,7 @@ TEST_F(Eps, LineStylesAndColoursOfThePrologue) {
     EXPECT_NE(t.find("/C2 {1.00 0.00 0.00 setrgbcolor} def\n"), std::string::npos);
     EXPECT_NE(t.find("/C0 {0.00 0.00 0.00 setrgbcolor} def\n"), std::string::npos);
     EXPECT_NE(t.find("/C47 {0.00 0.00 0.00 setrgbcolor} def\n"), std::string::npos);
-    const std::string grey = slurp(write("grey.eps", [](DplotParam& p) { p.colorConvert = 1; }, nullptr));
+    const std::string grey = slurp(write("grey", [](DplotParam& p) { p.colorConvert = 1; }, nullptr));
     EXPECT_NE(grey.find("/C2 {0.30 0.30 0.30 setrgbcolor} def\n"), std::string::npos);
 }
 
@@ -190,7 +161,7 @@ TEST_F(Eps, AStyleWithoutACommaFailsTheOpen) {
 }
 
 TEST_F(Eps, TheEndStringFollowsTheTrailerWithEscapes) {
-    const std::string t = slurp(write("end.eps",
+    const std::string t = slurp(write("end",
                                       [](DplotParam& p) {
                                           p.pclEndOn = 1;
                                           std::strcpy(p.pclEndText, "eSCEx");
@@ -212,13 +183,7 @@ TEST_F(Eps, TheLineScaleIsTheRecordsWhileTheFileIsOpen) {
 }
 
 // Every file of the table is read by ghostscript without an error.
-struct Hostile {
-    const char* name;
-    Change change;
-    Draw draw;
-};
-
-const Hostile kHostile[] = {
+const HostileCase kHostile[] = {
     {"parenthesis", nullptr, [](DspDevTable& t) { t.devText2(P10, "a(b"); }},
     {"injection", nullptr, [](DspDevTable& t) { t.devText2(P10, "x) show (y"); }},
     {"backslash", nullptr, [](DspDevTable& t) { t.devText2(P10, "\\"); }},
@@ -267,36 +232,13 @@ const Hostile kHostile[] = {
          f.front = {255, 0, 0};
          t.devSetFaceAttrib(&f);
      }},
-    {"facets and a clipped hierarchical polyline",
-     [](DplotParam& p) { p.plotClip = 1; },
-     [](DspDevTable& t) {
-         Dfacet f{};
-         const float v[3][3] = {{-10, -10, 0}, {10, -10, 0}, {0, 300, 0}};
-         for (int k = 0; k < 3; ++k)
-             for (int j = 0; j < 3; ++j) f.v[k][j] = v[k][j];
-         t.devFacetSet3(1, &f);
-         const DhierNode nodes[3] = {{5, 1, 0, 2}, {0, 0xFFFFFFFFu, 0, 1}, {0, 0xFFFFFFFFu, 1, 2}};
-         const float verts[12] = {-10, 0, 0, 0, 400, 0, 0, 0, 10, 10, 0, 0};
-         t.devHierPline3(1.0, 2, nullptr, nullptr, nodes, verts);
-     }},
+    {"facets and a clipped hierarchical polyline", [](DplotParam& p) { p.plotClip = 1; }, facetAndHierPline},
 };
 
-TEST_F(Eps, GhostscriptReadsEveryHostileFile) {
-    // A view with its centre at (80, 60), one device unit a world unit.
-    DviewRec* v = QmDispPubVars::get()->curVu;
-    ASSERT_NE(v, nullptr);
-    v->sx = v->sy = 1;
-    v->cx = 80, v->cy = 60;
-    int n = 0;
-    for (const auto& c : kHostile) {
-        const std::string f = write("hostile" + std::to_string(n++) + ".eps", c.change, c.draw);
-        SCOPED_TRACE(c.name);
-        expectGsClean(f);
-    }
-}
+TEST_F(Eps, GhostscriptReadsEveryHostileFile) { expectReadable(kEps, kHostile, sizeof kHostile / sizeof kHostile[0]); }
 
 TEST_F(Eps, TextComesBackThroughGhostscript) {
-    const std::string f = write("text.eps", nullptr, [](DspDevTable& t) {
+    const std::string f = write("text", nullptr, [](DspDevTable& t) {
         t.devText2(P10, "x) show (y");
         const float q[2] = {10, 40};
         t.devText2(q, "caf\xc3\xa9 a(b \\");

@@ -1,35 +1,26 @@
 // The HP-GL/2 plot file as a host writes it: the bytes of open, slots and close (the same
 // under a German locale), hostile input read back by hp2xx, and failed writes.
-#include <functional>
-
 #include "plot_tools.h"
 
 namespace {
 using namespace plottest;
 
-using Draw = std::function<void(DspDevTable&)>;
-using Change = std::function<void(DplotParam&)>;
+// What the slots wrote: after the opening and before the end.
+std::string hpglBody(const std::string& text) {
+    for (const char* open : {"PUPA0,0LTPUPWSP16", "PUPA0,0LTPUSP16"}) {
+        const size_t a = text.find(open), b = text.rfind("PUSP0;");
+        if (a != std::string::npos && b != std::string::npos && b >= a + std::strlen(open))
+            return text.substr(a + std::strlen(open), b - a - std::strlen(open));
+    }
+    return "<no body>";
+}
+
+const PlotFormat kHpgl = {d_hpgl_open, d_hpgl_close, kDspDevHpgl, ".plt", hpglBody, expectHp2xxClean};
 
 class Hpgl : public PlotTest {
 protected:
     std::string write(const std::string& name, const Change& change, const Draw& draw) {
-        DplotParam p = record();
-        if (change) change(p);
-        const std::string f = path(name);
-        EXPECT_EQ(d_hpgl_open(f.c_str(), &p), 0);
-        diSetDspDev(kDspDevHpgl);
-        if (draw) draw(dev());
-        EXPECT_EQ(d_hpgl_close(), 0);
-        return f;
-    }
-    // What the slots wrote: after the opening and before the end.
-    static std::string body(const std::string& text) {
-        for (const char* open : {"PUPA0,0LTPUPWSP16", "PUPA0,0LTPUSP16"}) {
-            const size_t a = text.find(open), b = text.rfind("PUSP0;");
-            if (a != std::string::npos && b != std::string::npos && b >= a + std::strlen(open))
-                return text.substr(a + std::strlen(open), b - a - std::strlen(open));
-        }
-        return "<no body>";
+        return PlotTest::write(kHpgl, name, change, draw);
     }
 };
 
@@ -39,13 +30,6 @@ void red(DspDevTable& t, u8 style = 0, u8 width = 1) {
     const DwireAt a = wire(255, 0, 0, style, width);
     t.devSetAttrib(&a);
 }
-
-struct BodyCase {
-    const char* name;
-    Change change;
-    Draw draw;
-    const char* body;
-};
 
 const BodyCase kBodies[] = {
     {"first attribute call writes style, width and pen; a repeat nothing", nullptr,
@@ -151,19 +135,7 @@ const BodyCase kBodies[] = {
 };
 
 TEST_F(Hpgl, SlotsWriteTheirBytesTheSameUnderCAndGerman) {
-    if (germanLocaleDir().empty()) GTEST_SKIP() << "no localedef: the German locale could not be built";
-    for (const auto& c : kBodies) {
-        std::string text[2];
-        for (int g = 0; g < 2; ++g) {
-            LocaleScope loc(g == 1);
-            ASSERT_TRUE(loc.ok());
-            text[g] = slurp(write(std::string("body") + std::to_string(g) + ".plt", c.change, c.draw));
-        }
-        EXPECT_EQ(body(text[0]), c.body) << c.name;
-        EXPECT_EQ(text[0], text[1]) << c.name << ": the bytes follow the locale";
-        SCOPED_TRACE(c.name);
-        expectHp2xxClean(path("body1.plt"));
-    }
+    expectBodies(kHpgl, kBodies, sizeof kBodies / sizeof kBodies[0]);
 }
 
 TEST_F(Hpgl, TheOpeningOfHpgl2AndOfPlainHpgl) {
@@ -174,11 +146,11 @@ TEST_F(Hpgl, TheOpeningOfHpgl2AndOfPlainHpgl) {
         p.velocityMap[2] = 20;
         p.hpglSort = 1;
     };
-    const std::string two = slurp(write("open2.plt", styles, nullptr));
+    const std::string two = slurp(write("open2", styles, nullptr));
     EXPECT_EQ(two,
               "BPINRO0IP-3199,-2399,3201,2401SC;UL1,160.0000,80.0000NP3PC1,0,255,0PC2,255,0,0VS10,1VS20,2"
               "ST1WU0PUPA0,0LTPUPWSP16PUSP0;");
-    const std::string one = slurp(write("open1.plt", [&](DplotParam& p) {
+    const std::string one = slurp(write("open1", [&](DplotParam& p) {
         styles(p);
         p.hpglKind = 1;
     }, nullptr));
@@ -188,7 +160,7 @@ TEST_F(Hpgl, TheOpeningOfHpgl2AndOfPlainHpgl) {
 }
 
 TEST_F(Hpgl, StartAndEndStringsWithEscapes) {
-    const std::string t = slurp(write("strings.plt",
+    const std::string t = slurp(write("strings",
                                       [](DplotParam& p) {
                                           std::strcpy(p.hpglStartText, "Esc%-1BESC");
                                           p.pclEndOn = 1;
@@ -200,7 +172,7 @@ TEST_F(Hpgl, StartAndEndStringsWithEscapes) {
 }
 
 TEST_F(Hpgl, NoInfinityOrNotANumber) {
-    const std::string t = slurp(write("degenerate.plt",
+    const std::string t = slurp(write("degenerate",
                                       [](DplotParam& p) {
                                           p.paperWidthMm = p.paperHeightMm = 0;
                                           p.hpglMmPerUnit = 0;
@@ -219,13 +191,7 @@ TEST_F(Hpgl, NoInfinityOrNotANumber) {
     EXPECT_NE(t.find("PU400.000000,-400.000000PD800.000000,-800.000000PU"), std::string::npos) << t;
 }
 
-struct Hostile {
-    const char* name;
-    Change change;
-    Draw draw;
-};
-
-const Hostile kHostile[] = {
+const HostileCase kHostile[] = {
     {"label terminator and controls", nullptr, [](DspDevTable& t) { t.devText2(P10, "a\x03;LT99;\x1b\x7f" "b"); }},
     {"latin-1 text", nullptr, [](DspDevTable& t) { t.devText2(P10, "caf\xc3\xa9 \\ ("); }},
     {"every style, defined or not",
@@ -286,29 +252,14 @@ const Hostile kHostile[] = {
          f.front = {255, 0, 0};
          t.devSetFaceAttrib(&f);
      }},
-    {"facets and a clipped hierarchical polyline", [](DplotParam& p) { p.plotClip = 1; },
-     [](DspDevTable& t) {
-         Dfacet f{};
-         const float v[3][3] = {{-10, -10, 0}, {10, -10, 0}, {0, 300, 0}};
-         for (int k = 0; k < 3; ++k)
-             for (int j = 0; j < 3; ++j) f.v[k][j] = v[k][j];
-         t.devFacetSet3(1, &f);
-         const DhierNode nodes[3] = {{5, 1, 0, 2}, {0, 0xFFFFFFFFu, 0, 1}, {0, 0xFFFFFFFFu, 1, 2}};
-         const float verts[12] = {-10, 0, 0, 0, 400, 0, 0, 0, 10, 10, 0, 0};
-         t.devHierPline3(1.0, 2, nullptr, nullptr, nodes, verts);
-     }},
+    {"facets and a clipped hierarchical polyline", [](DplotParam& p) { p.plotClip = 1; }, facetAndHierPline},
 };
 
 TEST_F(Hpgl, Hp2xxReadsEveryHostileFile) {
-    DviewRec* v = QmDispPubVars::get()->curVu;
-    ASSERT_NE(v, nullptr);
-    v->sx = v->sy = 1;
-    v->cx = 80, v->cy = 60;
-    int n = 0;
-    for (const auto& c : kHostile) {
-        const std::string f = write("hostile" + std::to_string(n++) + ".plt", c.change, c.draw);
-        SCOPED_TRACE(c.name);
-        expectHp2xxClean(f);
+    expectReadable(kHpgl, kHostile, sizeof kHostile / sizeof kHostile[0]);
+    for (size_t n = 0; n < sizeof kHostile / sizeof kHostile[0]; ++n) {
+        const HostileCase& c = kHostile[n];
+        const std::string f = path("hostile" + std::to_string(n) + ".plt");
         // The commands, without the labels' text.
         std::string t = slurp(f);
         for (size_t lb = t.find("LB"); lb != std::string::npos; lb = t.find("LB", lb + 2)) {

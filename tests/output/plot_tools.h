@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -201,6 +202,56 @@ inline DplotParam plotRecord() {
     return p;
 }
 
+inline DwireAt wire(u8 r, u8 g, u8 b, u8 style = 0, u8 width = 0) { return DwireAt{0, r, g, b, style, width}; }
+
+using Draw = std::function<void(DspDevTable&)>;
+using Change = std::function<void(DplotParam&)>;
+
+// A table row of file contents: the record changed, the slots called, what they write.
+struct BodyCase {
+    const char* name;
+    Change change;
+    Draw draw;
+    const char* body;
+};
+// A table row of input a reader must take.
+struct HostileCase {
+    const char* name;
+    Change change;
+    Draw draw;
+};
+
+// One of the two text plot files: its open, close and device code, the part of a file that
+// the slots wrote, and the real reader's check.
+struct PlotFormat {
+    i32 (*open)(const char*, const DplotParam*);
+    i32 (*close)();
+    i32 device;
+    const char* suffix;
+    std::string (*body)(const std::string& text);
+    void (*expectReadable)(const std::string& file);
+};
+
+// A view with its centre at (80, 60), one device unit a world unit, y down.
+inline void unitView() {
+    DviewRec* v = QmDispPubVars::get()->curVu;
+    ASSERT_NE(v, nullptr);
+    v->sx = v->sy = 1;
+    v->cx = 80, v->cy = 60;
+}
+
+// A facet and a hierarchical polyline, both reaching far beyond the page.
+inline void facetAndHierPline(DspDevTable& t) {
+    Dfacet f{};
+    const float v[3][3] = {{-10, -10, 0}, {10, -10, 0}, {0, 300, 0}};
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 3; ++j) f.v[k][j] = v[k][j];
+    t.devFacetSet3(1, &f);
+    const DhierNode nodes[3] = {{5, 1, 0, 2}, {0, 0xFFFFFFFFu, 0, 1}, {0, 0xFFFFFFFFu, 1, 2}};
+    const float verts[12] = {-10, 0, 0, 0, 400, 0, 0, 0, 10, 10, 0, 0};
+    t.devHierPline3(1.0, 2, nullptr, nullptr, nodes, verts);
+}
+
 class PlotTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -217,11 +268,47 @@ protected:
         LgPlotParam = DplotParam{};
     }
     DplotParam& record() { return rec_; }
+    // Writes a file of the format with the record changed and the slots called.
+    std::string write(const PlotFormat& fmt, const std::string& name, const Change& change, const Draw& draw) {
+        DplotParam p = record();
+        if (change) change(p);
+        const std::string f = path(name + fmt.suffix);
+        EXPECT_EQ(fmt.open(f.c_str(), &p), 0) << name;
+        diSetDspDev(fmt.device);
+        if (draw) draw(dev());
+        EXPECT_EQ(fmt.close(), 0) << name;
+        return f;
+    }
+    // Each row's bytes, written under C and under the German locale: the same bytes, which
+    // the reader takes.
+    void expectBodies(const PlotFormat& fmt, const BodyCase* rows, size_t n) {
+        if (germanLocaleDir().empty()) GTEST_SKIP() << "no localedef: the German locale could not be built";
+        for (size_t r = 0; r < n; ++r) {
+            const BodyCase& c = rows[r];
+            SCOPED_TRACE(c.name);
+            std::string text[2], file;
+            for (int g = 0; g < 2; ++g) {
+                LocaleScope loc(g == 1);
+                ASSERT_TRUE(loc.ok());
+                file = write(fmt, "body" + std::to_string(g), c.change, c.draw);
+                text[g] = slurp(file);
+            }
+            EXPECT_EQ(fmt.body(text[0]), c.body);
+            EXPECT_EQ(text[0], text[1]) << "the bytes follow the locale";
+            fmt.expectReadable(file);
+        }
+    }
+    // Every row's file is read cleanly.
+    void expectReadable(const PlotFormat& fmt, const HostileCase* rows, size_t n) {
+        unitView();
+        for (size_t r = 0; r < n; ++r) {
+            SCOPED_TRACE(rows[r].name);
+            fmt.expectReadable(write(fmt, "hostile" + std::to_string(r), rows[r].change, rows[r].draw));
+        }
+    }
     static DspDevTable& dev() { return QmDispPubVars::get()->dev.dev; }
     static float lineScale() { return QmDispPubVars::get()->plot.lineScale; }
     DplotParam rec_{};
 };
-
-inline DwireAt wire(u8 r, u8 g, u8 b, u8 style = 0, u8 width = 0) { return DwireAt{0, r, g, b, style, width}; }
 
 }  // namespace plottest

@@ -93,10 +93,7 @@ i32 epsLine2(const float* a, const float* b) {
     return f.settle();
 }
 
-i32 epsLineDev(const i32* a, const i32* b) {
-    const float fa[2] = {float(a[0]), float(a[1])}, fb[2] = {float(b[0]), float(b[1])};
-    return epsLine2(fa, fb);
-}
+i32 epsLineDev(const i32* a, const i32* b) { return plotLineDev(a, b, epsLine2); }
 
 // The pen walk of a polyline: a stroke for every run of kept segments. A segment that leaves
 // the plot area ends its run, so that the next one drawn starts where it comes back in.
@@ -121,30 +118,18 @@ private:
     bool down_ = false;
 };
 
-i32 epsPolyline2(i32 n, const float* pts) {
+template <class P>
+i32 epsPolyline(i32 n, const P* pts) {
     PlotFile& f = file();
     if (!f.live()) return 1;
     PenWalk walk(f);
-    for (i32 i = 0; i + 1 < n; ++i) walk.next(pts + 2 * i, pts + 2 * i + 2);
+    plotSegments(n, pts, walk);
     f.out.put(" S");
     return f.settle();
 }
 
-i32 epsPolylineDev(i32 n, const i32* pts) {
-    PlotFile& f = file();
-    if (!f.live()) return 1;
-    PenWalk walk(f);
-    // The previous point and this one, in two pairs used in turn.
-    float pair[2][2];
-    for (i32 i = 0; i < n; ++i) {
-        float* cur = pair[i & 1];
-        cur[0] = float(pts[2 * i]);
-        cur[1] = float(pts[2 * i + 1]);
-        if (i > 0) walk.next(pair[(i - 1) & 1], cur);
-    }
-    f.out.put(" S");
-    return f.settle();
-}
+i32 epsPolyline2(i32 n, const float* pts) { return epsPolyline(n, pts); }
+i32 epsPolylineDev(i32 n, const i32* pts) { return epsPolyline(n, pts); }
 
 i32 epsPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
     PlotFile& f = file();
@@ -200,7 +185,7 @@ i32 epsFacetSet3(i32 n, const Dfacet* facets) {
     const DevProj proj(QmDispPubVars::get());
     for (i32 i = 0; i < n; ++i) {
         float v[3][2];
-        for (int k = 0; k < 3; ++k) proj(facets[i].v[k], v[k]);
+        plotProjectFacet(proj, facets[i], v);
         bool any = false;
         float first[2] = {0, 0};
         for (int e = 0; e < 3; ++e) {

@@ -158,10 +158,7 @@ i32 hpglLine2(const float* a, const float* b) {
     return f.settle();
 }
 
-i32 hpglLineDev(const i32* a, const i32* b) {
-    const float fa[2] = {float(a[0]), float(a[1])}, fb[2] = {float(b[0]), float(b[1])};
-    return hpglLine2(fa, fb);
-}
+i32 hpglLineDev(const i32* a, const i32* b) { return plotLineDev(a, b, hpglLine2); }
 
 // The kept segments of a polyline: a run of kept segments is one pen-down stroke.
 class PenRun {
@@ -196,29 +193,18 @@ private:
     bool any_ = false, cont_ = false;
 };
 
-i32 hpglPolyline2(i32 n, const float* pts) {
+template <class P>
+i32 hpglPolyline(i32 n, const P* pts) {
     HpglState& s = hpglState();
     if (!s.file.live()) return 1;
     PenRun run(s);
-    for (i32 i = 0; i + 1 < n; ++i) run.next(pts + 2 * i, pts + 2 * i + 2);
+    plotSegments(n, pts, run);
     run.end();
     return s.file.settle();
 }
 
-i32 hpglPolylineDev(i32 n, const i32* pts) {
-    HpglState& s = hpglState();
-    if (!s.file.live()) return 1;
-    PenRun run(s);
-    float pair[2][2];
-    for (i32 i = 0; i < n; ++i) {
-        float* cur = pair[i & 1];
-        cur[0] = float(pts[2 * i]);
-        cur[1] = float(pts[2 * i + 1]);
-        if (i > 0) run.next(pair[(i - 1) & 1], cur);
-    }
-    run.end();
-    return s.file.settle();
-}
+i32 hpglPolyline2(i32 n, const float* pts) { return hpglPolyline(n, pts); }
+i32 hpglPolylineDev(i32 n, const i32* pts) { return hpglPolyline(n, pts); }
 
 // Rings in the polygon buffer (PM0, PM1 between rings, PM2), filled and edged.
 i32 hpglPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
@@ -304,7 +290,7 @@ i32 hpglFacetSet3(i32 n, const Dfacet* facets) {
     bool anyFacet = false;
     for (i32 i = 0; i < n; ++i) {
         float v[3][2];
-        for (int k = 0; k < 3; ++k) proj(facets[i].v[k], v[k]);
+        plotProjectFacet(proj, facets[i], v);
         bool first = true;
         float start[2] = {0, 0};
         for (int e = 0; e < 3; ++e) {

@@ -3,6 +3,7 @@
 // and makes every later slot and the close answer 1.
 #pragma once
 #include "disp/plot.h"
+#include "draw/project.h"
 #include "output/plot_writer.h"
 
 class PlotFile {
@@ -33,3 +34,33 @@ private:
     float savedScale_ = 1.0f;
     bool scaleSaved_ = false;
 };
+
+// Calls walk.next(a, b) for the n - 1 segments of a polyline of float pairs.
+template <class Walk>
+void plotSegments(i32 n, const float* pts, Walk& walk) {
+    for (i32 i = 0; i + 1 < n; ++i) walk.next(pts + 2 * i, pts + 2 * i + 2);
+}
+// The same for integer pixels, each point made float; the previous point and this one are
+// kept in two pairs used in turn.
+template <class Walk>
+void plotSegments(i32 n, const i32* pts, Walk& walk) {
+    float pair[2][2];
+    for (i32 i = 0; i < n; ++i) {
+        float* cur = pair[i & 1];
+        cur[0] = float(pts[2 * i]);
+        cur[1] = float(pts[2 * i + 1]);
+        if (i > 0) walk.next(pair[(i - 1) & 1], cur);
+    }
+}
+
+// A segment of integer pixels as float pairs for line(a, b).
+template <class Line>
+i32 plotLineDev(const i32* a, const i32* b, Line line) {
+    const float fa[2] = {float(a[0]), float(a[1])}, fb[2] = {float(b[0]), float(b[1])};
+    return line(fa, fb);
+}
+
+// The device points of a facet's three vertices.
+inline void plotProjectFacet(const DevProj& proj, const Dfacet& f, float (*v)[2]) {
+    for (int k = 0; k < 3; ++k) proj(f.v[k], v[k]);
+}
