@@ -1,5 +1,7 @@
 // The EPS plot file as a host writes it: the bytes of open, slots and close (the same under
 // a German locale), hostile input read back by ghostscript, and failed writes.
+#include <cmath>
+
 #include "disp/sheets.h"
 #include "draw/null_entries.h"
 #include "plot_tools.h"
@@ -95,6 +97,15 @@ const BodyCase kBodies[] = {
          t.devSetAttrib(&red);
      },
      " LT0 0.250000 LW C15"},
+    {"page kind 8", [](DplotParam& p) { p.plotPageKind = 8; }, nullptr, ""},
+    {"the end string", [](DplotParam& p) { p.pclEndOn = 1, std::strcpy(p.pclEndText, "ESC%-12345X"); }, nullptr, ""},
+    {"points that cannot be placed are left out", nullptr,
+     [](DspDevTable& t) {
+         const float bad[4] = {std::nanf(""), 10, 10, INFINITY};
+         t.devPoints2(2, bad);
+         t.devLine2(bad, P10);
+     },
+     ""},
     {"integer pixels", nullptr,
      [](DspDevTable& t) {
          const i32 a[2] = {10, 10}, b[2] = {30, 10};

@@ -125,6 +125,14 @@ const BodyCase kBodies[] = {
      "620.000000,4400.000000,640.000000,4400.000000,660.000000,4400.000000,680.000000,4400.000000,"
      "700.000000,4400.000000,720.000000,4400.000000,740.000000,4400.000000,760.000000,4400.000000,"
      "780.000000,4400.000000,800.000000,4400.000000PUSP7"},
+    {"plain HP-GL", [](DplotParam& p) { p.hpglKind = 1; },
+     [](DspDevTable& t) {
+         red(t);
+         t.devLine2(P10, P20);
+     },
+     "LTSP2PU400.000000,4400.000000PD800.000000,4000.000000PU"},
+    {"the end string after PUSP0;", [](DplotParam& p) { p.pclEndOn = 1, std::strcpy(p.pclEndText, "ESCE"); }, nullptr,
+     ""},
     {"no pen wear length never switches", nullptr,
      [](DspDevTable& t) {
          red(t);

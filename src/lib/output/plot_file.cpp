@@ -1,5 +1,7 @@
 #include "output/plot_file.h"
 
+#include <cmath>
+
 #include "disp/QmDispVars.h"
 #include "disp/sheets.h"
 #include "disp/util.h"
@@ -45,6 +47,9 @@ i32 PlotFile::finish() {
 
 i32 PlotFile::clip(const float* a, const float* b) {
     seg[0] = a[0], seg[1] = a[1], seg[2] = b[0], seg[3] = b[1];
+    // A point that cannot be placed on the page is left out, like one outside the plot area.
+    for (float v : seg)
+        if (!std::isfinite(v)) return 0;
     if (!rec.plotClip) return 1;
     float q0[2] = {a[0], a[1]}, q1[2] = {b[0], b[1]};
     const i32 r = diLineClip(a, b, LgPlotArea, q0, q1);

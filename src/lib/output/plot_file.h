@@ -21,6 +21,7 @@ public:
 
     // Clips the segment a-b to LgPlotArea while the record's clip switch is on; the result is
     // in seg (start x, y, end x, y). The diLineClip answer: 0 rejected, 1 whole, 2 to 4 moved.
+    // A segment with an infinite or undefined coordinate is rejected.
     i32 clip(const float* a, const float* b);
 
     PlotWriter out;
