@@ -62,6 +62,7 @@ struct DplotParam {
     i32 hpglSort;            // the plotter's sort value (ST)
     char hpglStartText[256]; // written at the start of an HP-GL/2 file; each "ESC" is byte 27
     i32 hpglAdaptive;        // nonzero: adaptive line types (negative LT numbers)
+    i32 emfWholeName;        // 1: printerName is the metafile's reference printer as it stands
 };
 
 DISP_API extern DplotParam LgPlotParam;
@@ -81,3 +82,8 @@ DISP_API i32 d_eps_open(const char* fileName, const DplotParam* plot);
 DISP_API i32 d_eps_close();
 DISP_API i32 d_hpgl_open(const char* fileName, const DplotParam* plot);
 DISP_API i32 d_hpgl_close();
+
+// The EMF plot file (device 9), referenced to the printer named by the record (the part of
+// printerName before ";", "DEFAULT" without one). 0 on success, 1 on failure.
+DISP_API i32 d_emf_open(const char* fileName, const DplotParam* plot);
+DISP_API i32 d_emf_close();

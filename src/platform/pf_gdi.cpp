@@ -65,6 +65,7 @@ void initSelection(HDC dc) {
 }
 
 void resetGdi() {
+    resetMetafiles();
     // Window DCs went with their windows; what is left are screen and information DCs.
     for (HDC dc : dcs) delete dc;
     dcs.clear();
@@ -96,8 +97,13 @@ HDC CreateICA(const char* driver, const char*, const char*, const void*) {
     return newDC(PfDeviceContext::Info, nullptr);
 }
 
+HDC CreateDCA(const char* driver, const char*, const char*, const void*) {
+    if (!driver || std::string(driver) != "DISPLAY" || pf::failing(PfStep::CreateIC)) return nullptr;
+    return newDC(PfDeviceContext::Info, nullptr);
+}
+
 BOOL DeleteDC(HDC dc) {
-    if (!pf::liveDC(dc) || dc->kind == PfDeviceContext::Window) return PF_FALSE;
+    if (!pf::liveDC(dc) || dc->kind == PfDeviceContext::Window || dc->kind == PfDeviceContext::Metafile) return PF_FALSE;
     pf::dcs.erase(dc);
     delete dc;
     return PF_TRUE;
@@ -127,6 +133,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
     if (!pf::liveDC(dc) || !PfGdiGet(obj)) return nullptr;
     HGDIOBJ prev = dc->selected[obj->kind];
     dc->selected[obj->kind] = obj;
+    if (dc->kind == PfDeviceContext::Metafile) pf::emfSelected(dc, obj);
     return prev;
 }
 
@@ -136,6 +143,7 @@ BOOL DeleteObject(HGDIOBJ obj) {
     for (HDC dc : pf::dcs)
         for (const auto& kv : dc->selected)
             if (kv.second == obj) return PF_FALSE;
+    pf::emfDeleted(obj);
     pf::objects.erase(obj);
     delete obj;
     return PF_TRUE;

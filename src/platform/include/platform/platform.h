@@ -3,6 +3,7 @@
 
 #include "platform/gdi.h"
 #include "platform/gdi_object.h"
+#include "platform/metafile.h"
 #include "platform/types.h"
 #include "platform/wgl.h"
 #include "platform/window.h"
