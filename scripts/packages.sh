@@ -6,7 +6,7 @@ DISP_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri libepoxy-dev
   libftgl-dev libfreetype-dev libfontconfig-dev libmagickcore-6.q16-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
 )
 # The real readers and converters the tests check output files with.
 DISP_TEST_PACKAGES=(

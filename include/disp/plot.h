@@ -87,3 +87,6 @@ DISP_API i32 d_hpgl_close();
 // printerName before ";", "DEFAULT" without one). 0 on success, 1 on failure.
 DISP_API i32 d_emf_open(const char* fileName, const DplotParam* plot);
 DISP_API i32 d_emf_close();
+// Plays the metafile into a width x height bitmap (with a width or height of 0: its own
+// aspect, 550 pixels on the longer side) and writes it as a 24-bit BMP. 0, or 1 on failure.
+DISP_API i32 d_emf_to_bmp(const char* emfName, const char* bmpName, i32 width, i32 height);

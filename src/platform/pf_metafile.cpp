@@ -45,21 +45,14 @@ constexpr uint32_t kHeaderSize = 108;
 constexpr uint32_t kStockBit = 0x80000000u;
 constexpr size_t kFlushAt = 1 << 16;
 
-struct Pen : PfGdiObject {
-    Pen() : PfGdiObject(kPfGdiPen) {}
-    DWORD style = 0, width = 0;
-    LOGBRUSH brush{};
-    std::vector<DWORD> dashes;
-};
-struct Brush : PfGdiObject {
-    Brush() : PfGdiObject(kPfGdiBrush) {}
-    LOGBRUSH brush{};
-};
+using Pen = PfPen;
+using Brush = PfBrush;
 
 }  // namespace
 
 struct PfEmfRecorder {
     FILE* file = nullptr;
+    std::string path;
     bool failed = false;
     std::vector<uint8_t> buf;
     uint32_t bytes = 0, records = 0;
@@ -277,16 +270,18 @@ void resetMetafiles() {
 
 }  // namespace pf
 
-struct PfMetafile {
-    std::string file;
-};
-
 namespace {
 std::set<HENHMETAFILE>& metafiles() {
     static std::set<HENHMETAFILE> m;
     return m;
 }
 }  // namespace
+
+bool pf::liveMetafile(PfMetafile* mf) { return mf && metafiles().count(mf); }
+PfMetafile* pf::adoptMetafile(PfMetafile* mf) {
+    metafiles().insert(mf);
+    return mf;
+}
 
 HDC CreateEnhMetaFileA(HDC ref, const char* file, const RECT* frame, const char*) {
     if (!file || !*file) return nullptr;
@@ -298,6 +293,7 @@ HDC CreateEnhMetaFileA(HDC ref, const char* file, const RECT* frame, const char*
     pf::initSelection(dc);
     auto* r = new PfEmfRecorder;
     r->file = f;
+    r->path = file;
     r->dc = dc;
     HDC refDc = pf::liveDC(ref) ? ref : nullptr;
     HDC screen = refDc ? nullptr : GetDC(nullptr);
@@ -323,6 +319,7 @@ HDC CreateEnhMetaFileA(HDC ref, const char* file, const RECT* frame, const char*
 HENHMETAFILE CloseEnhMetaFile(HDC dc) {
     if (!pf::liveDC(dc) || dc->kind != PfDeviceContext::Metafile || !dc->emf) return nullptr;
     PfEmfRecorder* r = dc->emf;
+    const std::string path = r->path;
     bool good = !r->failed;
     if (good) {
         const size_t at = r->begin(kEmrEof);
@@ -355,8 +352,8 @@ HENHMETAFILE CloseEnhMetaFile(HDC dc) {
     delete dc;
     if (!good) return nullptr;
     auto* mf = new PfMetafile;
-    metafiles().insert(mf);
-    return mf;
+    mf->file = path;
+    return pf::adoptMetafile(mf);
 }
 
 BOOL DeleteEnhMetaFile(HENHMETAFILE mf) {

@@ -24,6 +24,23 @@ struct PfWindow {
 
 struct PfEmfRecorder;
 
+struct PfPen : PfGdiObject {
+    PfPen() : PfGdiObject(kPfGdiPen) {}
+    DWORD style = 0, width = 0;
+    LOGBRUSH brush{};
+    std::vector<DWORD> dashes;
+};
+struct PfBrush : PfGdiObject {
+    PfBrush() : PfGdiObject(kPfGdiBrush) {}
+    LOGBRUSH brush{};
+};
+
+// A metafile handle: its file and, once read, its bytes.
+struct PfMetafile {
+    std::string file;
+    std::vector<uint8_t> bytes;
+};
+
 // What SaveDC keeps of a device context.
 struct PfDcState {
     uint32_t bkColor = 0xFFFFFF, textColor = 0;
@@ -33,7 +50,7 @@ struct PfDcState {
 };
 
 struct PfDeviceContext {
-    enum Kind { Window, Screen, Info, Metafile } kind = Screen;
+    enum Kind { Window, Screen, Info, Metafile, Memory } kind = Screen;
     HWND window = nullptr;
     std::map<int, HGDIOBJ> selected;  // by PfGdiKind
     PfDcState state;
@@ -100,4 +117,7 @@ void resetContexts();
 void emfSelected(HDC dc, HGDIOBJ obj);
 void emfDeleted(HGDIOBJ obj);
 void resetMetafiles();
+// Metafile handles handed out; a stale one is refused.
+bool liveMetafile(PfMetafile* mf);
+PfMetafile* adoptMetafile(PfMetafile* mf);
 }  // namespace pf

@@ -1,6 +1,7 @@
 // The platform layer: windows, device contexts and OpenGL contexts.
 #pragma once
 
+#include "platform/bitmap.h"
 #include "platform/gdi.h"
 #include "platform/gdi_object.h"
 #include "platform/metafile.h"
