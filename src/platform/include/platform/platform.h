@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/bitmap.h"
+#include "platform/com.h"
 #include "platform/gdi.h"
 #include "platform/gdi_object.h"
 #include "platform/metafile.h"
