@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "disp.h"
+#include "platform/platform.h"
 
 namespace {
 
