@@ -3,6 +3,7 @@
 // printing device / plain for each N. The records stream to the file, so memory stays flat.
 #include <benchmark/benchmark.h>
 
+#include "bench_files.h"
 #include "bench_ratio.h"
 
 #include <cstdio>
@@ -22,16 +23,7 @@ namespace {
 const char* kDev = "/tmp/disp_bench_dev.emf";
 const char* kPlain = "/tmp/disp_bench_plain.emf";
 
-const std::vector<float>& points(size_t n) {
-    static std::map<size_t, std::vector<float>> cache;
-    auto it = cache.find(n);
-    if (it != cache.end()) return it->second;
-    std::mt19937 rng(5);
-    std::uniform_real_distribution<float> x(0.0f, 160.0f), y(0.0f, 120.0f);
-    std::vector<float> v(2 * (n + 1));
-    for (size_t i = 0; i < v.size(); i += 2) v[i] = x(rng), v[i + 1] = y(rng);
-    return cache.emplace(n, std::move(v)).first->second;
-}
+const std::vector<float>& points(size_t n) { return benchPagePoints(n, 5); }
 
 DplotParam record() {
     DplotParam p{};
@@ -42,12 +34,7 @@ DplotParam record() {
     return p;
 }
 
-std::string slurp(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string slurp(const char* path) { return benchSlurp(path); }
 
 double gScale = 1;   // metafile units a millimetre, as the device found them
 

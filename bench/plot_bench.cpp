@@ -3,6 +3,7 @@
 // compared with its plain twin; the program ends by printing device / plain for each N.
 #include <benchmark/benchmark.h>
 
+#include "bench_files.h"
 #include "bench_ratio.h"
 
 #include <cstdio>
@@ -21,16 +22,7 @@ namespace {
 constexpr double kUnits = 40.0;   // HP-GL/2 plotter units a millimetre at 0.025 mm
 constexpr double kPageH = 120.0;
 
-const std::vector<float>& points(size_t n) {
-    static std::map<size_t, std::vector<float>> cache;
-    auto it = cache.find(n);
-    if (it != cache.end()) return it->second;
-    std::mt19937 rng(11);
-    std::uniform_real_distribution<float> x(0.0f, 160.0f), y(0.0f, 120.0f);
-    std::vector<float> v(2 * (n + 1));
-    for (size_t i = 0; i < v.size(); i += 2) v[i] = x(rng), v[i + 1] = y(rng);
-    return cache.emplace(n, std::move(v)).first->second;
-}
+const std::vector<float>& points(size_t n) { return benchPagePoints(n, 11); }
 
 DplotParam record() {
     DplotParam p{};
@@ -42,12 +34,7 @@ DplotParam record() {
     return p;
 }
 
-std::string slurp(const char* path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+std::string slurp(const char* path) { return benchSlurp(path); }
 
 enum Fmt { kEps, kHpgl };
 enum Shape { kLines, kPolyline };
