@@ -26,6 +26,7 @@
 #include "disp/output.h"
 #include "disp/plot.h"
 #include "disp/plotdc.h"
+#include "disp/printer.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/echo.h"

@@ -316,7 +316,7 @@ TEST_F(Eps, AWriteFailingAtByteNEndsTheFileThere) {
 
 TEST_F(Eps, AFileThatCannotBeOpenedFails) {
     DplotParam p = record();
-    EXPECT_EQ(d_eps_open("/nonexistent-dir/x.eps", &p), 1);
+    EXPECT_EQ(d_eps_open("/dev/null/x.eps", &p), 1);
     EXPECT_EQ(d_eps_open(path("x.eps").c_str(), nullptr), 1);
     EXPECT_EQ(lineScale(), 1.0f);
 }
