@@ -101,7 +101,7 @@ void run(benchmark::State& state, bool isPlain) {
     const std::string dev = slurp(kDev);
     // The header and the opening pen, then 72 bytes a segment, then the closing records.
     const size_t body = 72 * n;
-    const size_t tailSize = 12 + 12 + 20;   // null pen selected, old pen deleted, end
+    const size_t tailSize = 4 * 12 + 20;   // null pen and brush selected, old ones deleted, end
     if (dev.size() < body + tailSize) {
         state.SkipWithError("the device's file is short");
         return;

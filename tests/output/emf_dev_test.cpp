@@ -140,11 +140,16 @@ TEST_F(Emf, ASceneWalksCleanWithExactHeaderCounts) {
     EXPECT_GE(w.bounds[0], 0);
     EXPECT_LE(w.bounds[2], int32_t(160 * u + 1));
     EXPECT_LE(w.bounds[3], int32_t(120 * u + 1));
-    // The file ends with the null pen selected and the pen it replaced deleted.
-    const auto& select = w.records[w.records.size() - 3];
-    EXPECT_EQ(select.first, U_EMR_SELECTOBJECT);
-    EXPECT_EQ(w.word(select.second, 8), 0x80000000u | 8u);
-    EXPECT_EQ(w.records[w.records.size() - 2].first, U_EMR_DELETEOBJECT);
+    // The file ends with the null pen and the null brush selected and what they replaced
+    // deleted.
+    const size_t n = w.records.size();
+    ASSERT_GE(n, 5u);
+    EXPECT_EQ(w.records[n - 5].first, U_EMR_SELECTOBJECT);
+    EXPECT_EQ(w.word(w.records[n - 5].second, 8), 0x80000000u | 8u);
+    EXPECT_EQ(w.records[n - 4].first, U_EMR_DELETEOBJECT);
+    EXPECT_EQ(w.records[n - 3].first, U_EMR_SELECTOBJECT);
+    EXPECT_EQ(w.word(w.records[n - 3].second, 8), 0x80000000u | 5u);
+    EXPECT_EQ(w.records[n - 2].first, U_EMR_DELETEOBJECT);
 }
 
 TEST_F(Emf, PensCarryDashesInMetafileUnitsAndRepeatsMakeNone) {

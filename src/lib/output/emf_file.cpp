@@ -20,12 +20,14 @@ namespace {
 
 void restoreScale(EmfState& s) { QmDispPubVars::get()->plot.lineScale = s.savedScale; }
 
-// Closes the metafile: the null pen in, what it replaces deleted. False when the file could
-// not be completed.
+// Closes the metafile: the null pen in, what it replaces deleted; the brush likewise, so that
+// no object of the file outlives it. False when the file could not be completed.
 bool closeFile(EmfState& s) {
     if (!s.dc) return false;
-    HGDIOBJ old = SelectObject(s.dc, GetStockObject(NULL_PEN));
-    if (old) DeleteObject(old);
+    for (int stock : {NULL_PEN, NULL_BRUSH}) {
+        HGDIOBJ old = SelectObject(s.dc, GetStockObject(stock));
+        if (old) DeleteObject(old);
+    }
     HENHMETAFILE mf = CloseEnhMetaFile(s.dc);
     s.dc = nullptr;
     if (!mf) return false;
