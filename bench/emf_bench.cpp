@@ -99,14 +99,21 @@ void run(benchmark::State& state, bool isPlain) {
     const size_t n = size_t(state.range(0));
     device(n);
     const std::string dev = slurp(kDev);
-    // The header and the opening pen, then 72 bytes a segment, then the closing records.
+    // The header and the opening pen up to the first path, 72 bytes a segment, then the
+    // closing records.
+    auto word = [&](size_t at) {
+        uint32_t v = 0;
+        std::memcpy(&v, dev.data() + at, 4);
+        return v;
+    };
+    size_t first = 0;
+    while (first + 8 <= dev.size() && word(first) != 59) first += word(first + 4) ? word(first + 4) : dev.size();
     const size_t body = 72 * n;
-    const size_t tailSize = 4 * 12 + 20;   // null pen and brush selected, old ones deleted, end
-    if (dev.size() < body + tailSize) {
+    if (first + body > dev.size()) {
         state.SkipWithError("the device's file is short");
         return;
     }
-    const std::string head = dev.substr(0, dev.size() - body - tailSize), tail = dev.substr(dev.size() - tailSize);
+    const std::string head = dev.substr(0, first), tail = dev.substr(first + body);
     // The scale the device used: 1 mm in metafile units from its first segment's start.
     HDC dc = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
     const double x = double(GetDeviceCaps(dc, HORZRES)) / GetDeviceCaps(dc, HORZSIZE);
