@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "disp.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
 #include "draw/project.h"
 
@@ -49,7 +50,7 @@ void setUp() {
     _Dmatrix3& o = pv->curVu->orient;
     const double c = 0.8, s = 0.6;
     o = _Dmatrix3{0, {0, 0, 0}, {{c, -s * c, s * s, 1}, {s, c * c, -c * s, 2}, {0, s, c, 3}}};
-    diSetDspDev(1);
+    diSetDspDev(kDspDevPick);
     DspDevTable& t = pv->dev.dev;
     t.devLoadMatrix = t.devPushMatrix = t.devPopMatrix = t.devResetMatrix = t.devSetView = quiet;
     pv->mat.obj = LgIdentMat;

@@ -46,7 +46,7 @@ bool setUp() {
     diInitVuWin(pv->win, 0, 200.0);
     pv->win->views[0].visible = 1;
     pv->curVu = &pv->win->views[0];
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
     QmGLResetStates();
     pv->dev.dev.devSetView();
     DspSetMat();

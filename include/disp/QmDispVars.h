@@ -81,7 +81,7 @@ public:
     DspScreenVars screen;
     DspDbufVars dbuf;
     DspFaceVars face;
-    i32 faceDispMode = 4;         // face display mode 1 to 6
+    i32 faceDispMode = kFaceModeShadedDepth;   // face display mode, kFaceMode*
     u8 hostRedraw = 0;            // the host redraws views itself after a zoom
     float wireColorF[3] = {0.0f, 0.0f, 0.0f};   // current wire colour, for the shaders
     i32 overrideColor = 0;        // host: wire colours may come from its frame colour

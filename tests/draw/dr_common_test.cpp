@@ -501,7 +501,7 @@ TEST_F(DrEntity, FacetOutlinesByFaceMode) {
     ASSERT_EQ(rec.attribs.size(), 3u) << "attributes come before the mode test";
     EXPECT_EQ(rec.attribs[0].red, 9);
     EXPECT_EQ(rec.attribs[0].width, 2);
-    pv()->faceDispMode = 1;
+    pv()->faceDispMode = kFaceModeShaded;
     drFacetSet3(&s);
     ASSERT_EQ(rec.calls.size(), 2u);
     EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{0, 0}, {1, -1}, {2, -4}, {0, 0}}));
@@ -517,7 +517,7 @@ TEST_F(DrEntity, FacesBesideTheViewAreSkippedUnlessTheHeadSaysNot) {
     s.count = 1;
     s.lo[0] = 1000, s.hi[0] = 1001;
     s.facets = f;
-    pv()->faceDispMode = 1;
+    pv()->faceDispMode = kFaceModeShaded;
     drFacetSet3(&s);
     EXPECT_TRUE(rec.calls.empty());
     s.at.flags = kAtNoBoxTest;
@@ -547,7 +547,7 @@ TEST_F(DrEntity, TriangleSetOutlines) {
     EXPECT_EQ(drTriSet3(0, 0, &s), 0);
     ASSERT_EQ(rec.calls.size(), 2u);
     EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{0, -10}, {10, 0}, {10, -10}, {0, -10}}));
-    pv()->faceDispMode = 3;
+    pv()->faceDispMode = kFaceModeNone;
     rec.clear();
     drTriSet3(0, 0, &s);
     EXPECT_TRUE(rec.calls.empty());

@@ -203,7 +203,7 @@ protected:
         diPickPolyLog(0, nullptr);
         p->pick = DspPickVars{};
         p->pass.skipEntities = 0;
-        p->faceDispMode = 4;
+        p->faceDispMode = kFaceModeShadedDepth;
         p->stripSkip = 0;
         setView(1, 1, 0, 0);
         DviewRec* v = p->curVu;

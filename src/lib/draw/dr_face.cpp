@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "disp/dr.h"
+#include "disp/devices.h"
 #include "draw/dr_common.h"
 #include "draw/dr_strip_bufs.h"
 #include "norx_core.h"
@@ -39,7 +40,7 @@ i32 drFacetSet3(const DfacetSetRec* r) {
     if (boxSkips(r->at.flags, r->lo, r->hi)) return 0;
     DspDevTable& t = pv->dev.dev;
     drAttrib(t, drFaceWire(r->at));
-    if (!modeIn(pv->faceDispMode, {1, 2, 6})) return 0;
+    if (!modeIn(pv->faceDispMode, {kFaceModeShaded, kFaceModeWire, kFaceModeShadedLit})) return 0;
     const DevProj proj(pv);
     for (i32 i = 0; i < r->count; ++i) {
         const Dfacet& f = r->facets[i];
@@ -57,7 +58,7 @@ namespace {
 bool faceBegin(QmDispPubVars* pv, const DtriSet* r) {
     if (drSkip(pv)) return false;
     if (boxSkips(r->at.flags, r->lo, r->hi)) return false;
-    if (!modeIn(pv->faceDispMode, {1, 2, 4, 5, 6})) return false;
+    if (!modeIn(pv->faceDispMode, {kFaceModeShaded, kFaceModeWire, kFaceModeShadedDepth, kFaceModeEdges, kFaceModeShadedLit})) return false;
     drAttrib(pv->dev.dev, drFaceWire(r->at));
     pv->pick.hit = 0;
     return true;
@@ -120,7 +121,7 @@ i32 drTriStrip3(i32, i32, const DtriStrip* r) {
     DspPickVars& pick = pv->pick;
     const DevProj proj(pv);
     const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
-    const bool skipStrips = pv->stripSkip == 1 && (pv->dev.devCode == 9 || pv->dev.devCode == 11);
+    const bool skipStrips = pv->stripSkip == 1 && (pv->dev.devCode == kDspDevEmf || pv->dev.devCode == kDspDevHostStrips);
     DrStripBufs& b = drStripBufs();
     const u32* p = r->index;
     for (i32 s = 0; s < r->count; ++s) {

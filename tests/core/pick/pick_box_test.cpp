@@ -1,6 +1,7 @@
 // Box checks of whole entities against each device, the projection they share with the
 // entity functions, and the frame-marker pick test.
 #include "pick_fixture.h"
+#include "disp/devices.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(BoxCheck, WholeDrawingDevicesNeverSkip) {
 }
 
 TEST_F(BoxCheck, PickDeviceSkipsOnlyInTouchMode) {
-    pv()->dev.devCode = 1;
+    pv()->dev.devCode = kDspDevPick;
     setPickRect(10, 20, 10, 20);
     // Device y runs downwards: world y -15 is device row 15.
     EXPECT_EQ(box(15, -15, 30, -5), 0);
@@ -37,7 +38,7 @@ TEST_F(BoxCheck, PickDeviceSkipsOnlyInTouchMode) {
 }
 
 TEST_F(BoxCheck, PickDeviceWithAFence) {
-    pv()->dev.devCode = 1;
+    pv()->dev.devCode = kDspDevPick;
     setFence({{10, 10}, {50, 10}, {30, 40}});
     EXPECT_EQ(box(0, -60, 60, 0), 0) << "holds the fence";
     EXPECT_EQ(box(25, -20, 35, -15), 0) << "inside the fence";
@@ -45,7 +46,7 @@ TEST_F(BoxCheck, PickDeviceWithAFence) {
 }
 
 TEST_F(BoxCheck, ScreenClassifiesAgainstTheViewEdges) {
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     EXPECT_EQ(box(100, -300, 200, -100), -1) << "well inside";
     EXPECT_EQ(box(350, -300, 450, -100), 0) << "straddling the right edge";
     EXPECT_EQ(box(0, -300, 200, -100), 0) << "on the left edge";
@@ -53,7 +54,7 @@ TEST_F(BoxCheck, ScreenClassifiesAgainstTheViewEdges) {
 }
 
 TEST_F(BoxCheck, ExtentsDeviceGrowsTheRectangle) {
-    pv()->dev.devCode = 5;
+    pv()->dev.devCode = kDspDevExtent;
     DspExtRect& e = pv()->pick.ext;
     EXPECT_EQ(box(10, -20, 30, -5), 0);
     EXPECT_EQ(e.xmin, 10);
@@ -67,7 +68,7 @@ TEST_F(BoxCheck, ExtentsDeviceGrowsTheRectangle) {
 }
 
 TEST_F(BoxCheck, ExtentsBeyondTheLimitAreLoggedOncePerCall) {
-    pv()->dev.devCode = 5;
+    pv()->dev.devCode = kDspDevExtent;
     DspExtRect& e = pv()->pick.ext;
     EXPECT_EQ(box(10, -2e12f, 2e12f, -5), 0);
     EXPECT_EQ(log_.count(197), 1);
@@ -78,17 +79,17 @@ TEST_F(BoxCheck, ExtentsBeyondTheLimitAreLoggedOncePerCall) {
 }
 
 TEST_F(BoxCheck, FlatBoxNeverGrowsTheExtents) {
-    pv()->dev.devCode = 5;
+    pv()->dev.devCode = kDspDevExtent;
     const float lo[2] = {10, -20}, hi[2] = {30, -5};
     EXPECT_EQ(diBox2Check(lo, hi), 0);
     EXPECT_EQ(pv()->pick.ext.xmax, -kExtEmpty);
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     EXPECT_EQ(diBox2Check(lo, hi), -1);
 }
 
 TEST_F(BoxCheck, PerspectiveBoxStoresTheLastFactor) {
     setView(1, 1, 0, 0, true, 10);
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     pv()->proj.perspFactor = 0;
     const float lo[3] = {1, -2, 5}, hi[3] = {2, -1, 5};
     diBoxCheck(lo, hi);

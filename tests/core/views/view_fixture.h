@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/callbacks.h"
 #include "disp/coords.h"
 #include "disp/matstack.h"
@@ -63,7 +64,7 @@ protected:
         for (int k = 0; k < 8; ++k) diMatEnable();
         disptest::resetGlobals();
         QmDispPubVars* p = pv();
-        p->dev.devCode = 0;
+        p->dev.devCode = kDspDevScreen;
         DspDevTable& t = p->dev.dev;
         t.devLoadMatrix = recLoad;
         t.devPushMatrix = recPush;

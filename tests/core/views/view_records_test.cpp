@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "disp/globals.h"
+#include "disp/devices.h"
 #include "view_fixture.h"
 
 namespace {
@@ -366,7 +367,7 @@ TEST_F(Views, HostHearsOfViewChangesOnlyOnTheScreen) {
         DspSetVu();
         EXPECT_EQ(takeCalls(), Calls{"devSetView:0"}) << code;
     }
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     pv()->app.appViewChanged = nullptr;
     DspSetVu();
     EXPECT_EQ(takeCalls(), Calls{"devSetView:0"}) << "an unset callback is not called";

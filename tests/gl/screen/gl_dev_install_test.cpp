@@ -50,9 +50,9 @@ namespace {
 using screentest::DispState;
 
 TEST_F(DispState, ScreenDrawingOffKeepsTheScreenEntriesButObjectText) {
-    diSetDspDev(5);
+    diSetDspDev(kDspDevExtent);
     pub->screenOff = 1;
-    EXPECT_EQ(diSetDspDev(0), 0);
+    EXPECT_EQ(diSetDspDev(kDspDevScreen), 0);
     const DspDevTable& t = pub->dev.dev;
     EXPECT_EQ((void*)t.devObjLine3, (void*)diGLDevObjLine3);
     EXPECT_EQ((void*)t.devSetAttrib, (void*)diGLDevSetAttrib);

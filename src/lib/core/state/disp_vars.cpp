@@ -95,7 +95,7 @@ void QmDispPubVars::appInit() {
     screen = DspScreenVars{};
     dbuf = DspDbufVars{};
     face = DspFaceVars{};
-    faceDispMode = 4;
+    faceDispMode = kFaceModeShadedDepth;
     hostRedraw = 0;
     wireColorF[0] = wireColorF[1] = wireColorF[2] = 0.0f;
     overrideColor = overrideWidth = 0;

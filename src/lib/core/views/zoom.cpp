@@ -114,9 +114,9 @@ void* diZoomAllInit() {
 i32 diInqZoomLimits() {
     if (diVuBadIndex(pv()->win->active)) return 1;
     emptyExt();
-    diSetDspDev(5);
+    diSetDspDev(kDspDevExtent);
     diDrawActVuNoDblBuff();
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
     return 0;
 }
 

@@ -226,7 +226,7 @@ i32 diGLFaceModeImm(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount,
 
 i32 diGLDevFaceMode3(i32 id, i32 strip, const DtriSet* rec) {
     const i32 code = QmDispPubVars::get()->pass.passCode;
-    const bool silhouettePass = code == 13 || code == 14;
+    const bool silhouettePass = code == kPassFaceSilhouettes || code == kPassFaceSilhouettesHidden;
     if (!(!LgGeomShdrEnable && silhouettePass) && LgVBODisp && id != 0 && rec->normals) {
         if (id > 0) diVBOFaceDB_Create(0, id, rec);
         else if (!diVBOFace_Draw(id)) diVBOFace_Create(id, rec);

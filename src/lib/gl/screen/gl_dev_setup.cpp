@@ -123,7 +123,7 @@ i32 diGLDevViewSetup() {
     glMatrixMode(GL_MODELVIEW);
 
     // World-fixed lights follow the new view.
-    if (pub->faceDispMode == 1 || pub->faceDispMode == 6) {
+    if (pub->faceDispMode == kFaceModeShaded || pub->faceDispMode == kFaceModeShadedLit) {
         for (i32 i = 0; i < kMaxLights; ++i) {
             const DlightRec& L = pub->lights[i];
             if (L.on && L.kind != 1 && L.kind != 5) diGLDevSetLight(i, &L);
