@@ -113,6 +113,8 @@ void capture(Call& c, A... a) {
     [[maybe_unused]] int ints = 0;
     [[maybe_unused]] bool ptr = false;
     (detail::note(c, ints, ptr, a), ...);
+    (void)ints;   // slots without arguments leave both unread
+    (void)ptr;
 }
 inline void capture(Call& c, const DwireAt* at) {   // devSetAttrib
     c.p = at;
