@@ -110,8 +110,8 @@ void note(Call& c, int& ints, bool& ptr, T x) {
 }  // namespace detail
 template <class... A>
 void capture(Call& c, A... a) {
-    [[maybe_unused]] int ints = 0;
-    [[maybe_unused]] bool ptr = false;
+    int ints = 0;
+    bool ptr = false;
     (detail::note(c, ints, ptr, a), ...);
     (void)ints;   // slots without arguments leave both unread
     (void)ptr;
