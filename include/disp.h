@@ -46,7 +46,6 @@
 #include "disp/PlnHiAnalyz.h"
 #include "disp/attrib.h"
 #include "disp/events.h"
-#include "disp/gldev.h"
 #include "disp/hook.h"
 #include "disp/inquiry.h"
 #include "disp/lights.h"

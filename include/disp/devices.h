@@ -47,6 +47,3 @@ DISP_API i32 diHpglDevInstall();
 DISP_API i32 diEpsDevInstall();
 DISP_API i32 diEmfDevInstall();
 
-// Motion timeout the host reads; set through diSetMotionTimeout.
-DISP_API extern i32 LgDmotionTimeout;
-DISP_API i32 diSetMotionTimeout(i32 t);

@@ -1,6 +1,6 @@
 #include "disp/glcontext.h"
 #include "disp/output.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
 #include "RT/fbo_avail.h"
 
 namespace {

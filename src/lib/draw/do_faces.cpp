@@ -8,7 +8,7 @@
 #include "disp/glstate.h"
 #include "disp/pick.h"
 #include "disp/util.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "norx_core.h"
 
 namespace {

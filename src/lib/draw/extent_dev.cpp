@@ -4,7 +4,7 @@
 #include "core/pick/pick_area.h"
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/pick.h"
 #include "draw/hier_walk.h"
 #include "draw/null_entries.h"

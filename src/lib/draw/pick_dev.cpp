@@ -3,7 +3,7 @@
 // stops at its first primitive.
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/matrix.h"
 #include "disp/pick.h"
 #include "draw/hier_walk.h"

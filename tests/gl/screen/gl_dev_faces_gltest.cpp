@@ -5,7 +5,7 @@
 #include "disp/do.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "norx_core.h"
 #include "screen_fixture.h"
 

@@ -3,7 +3,6 @@
 #include "disp/attrib.h"
 #include "disp/devices.h"
 #include "draw/null_entries.h"
-#include "disp/gldev.h"
 #include "disp/glscreen.h"
 #include "host_table.h"
 

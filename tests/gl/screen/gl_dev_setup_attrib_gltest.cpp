@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "attrib_gl_fixture.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/passes.h"

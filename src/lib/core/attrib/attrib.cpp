@@ -9,7 +9,7 @@
 #include "core/disp_err.h"
 #include "disp/QmDispVars.h"
 #include "disp/config.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/gllevel.h"
 #include "disp/passes.h"
 #include "norx_gl.h"

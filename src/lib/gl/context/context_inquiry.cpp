@@ -4,7 +4,6 @@
 #include "disp/QmDispVars.h"
 #include "disp/glcontext.h"
 #include "disp/views.h"
-#include "gl/context/context_state.h"
 #include "platform/platform.h"
 
 namespace {

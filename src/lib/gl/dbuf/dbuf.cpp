@@ -16,6 +16,7 @@
 #include "disp/glstate.h"
 #include "disp/lights.h"
 #include "disp/output.h"
+#include "gl/context/context_strings.h"
 #include "gl/dbuf/dbuf_dev.h"
 #include "gl/dbuf/dbuf_internal.h"
 #include "norx_core.h"

@@ -1,7 +1,6 @@
 // The screen device's slot table.
 #include "disp/QmDispVars.h"
 #include "disp/attrib.h"
-#include "disp/gldev.h"
 #include "disp/glscreen.h"
 
 i32 diGLDevSpare() { return 0; }

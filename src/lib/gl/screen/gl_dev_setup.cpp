@@ -4,9 +4,9 @@
 #include <epoxy/gl.h>
 
 #include "disp/QmDispVars.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/coords.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/glcontext.h"
 #include "disp/globals.h"
 #include "disp/passes.h"

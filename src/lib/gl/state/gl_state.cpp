@@ -4,7 +4,8 @@
 #include "disp/QmDispVars.h"
 #include "disp/glstate.h"
 #include "disp/passes.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "norx_gl.h"
 
 namespace {

@@ -1,0 +1,12 @@
+// The z-buffer around XOR drawing and pixel operations.
+#pragma once
+#include "disp/types.h"
+
+// XOR drawing and pixel operations suspend an active z-buffer (7 -> 5, 3 -> 1) and give it
+// back (5 -> 7, 1 -> 3).
+void diZbufferSuspendForPixels();
+void diZbufferResumeFromPixels();
+// Enters XOR drawing without touching the z-buffer; 1 when entered, 0 when XOR is already on
+// or colour logic operations are missing.
+i32 diXorLogicOn();
+
