@@ -3,7 +3,7 @@
 DynSection::DynSection() = default;
 DynSection::~DynSection() = default;
 
-// The section's planes and modes come with the dynamic-section functions; until then the
+// Not built yet: the dynamic-section functions with the section's planes and modes; the
 // section is off and holds its one default plane.
 int DynSection::mode() const { return 0; }
 int DynSection::planeCount() const { return 1; }

@@ -1,4 +1,5 @@
-// Screen miscellany: clearing the window comes with the screen functions.
+// Screen miscellany.
 #include "disp/events.h"
 
+// Not built yet: clearing the window (the screen functions).
 i32 diClearScreen(i32) { return 0; }

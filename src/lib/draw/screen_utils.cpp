@@ -3,5 +3,5 @@
 
 i32 LgDefaultFontSize = 14;
 
-// System-font text at an object-space anchor comes with the screen-space text utilities.
+// Not built yet: system-font text at an object-space anchor (the screen-space text utilities).
 i32 diDrawSysText(const _Dpt3f*, i32, const char*) { return 0; }

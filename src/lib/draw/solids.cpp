@@ -1,7 +1,7 @@
-// Solids, 3D lines and textured quads of the direct set: they draw nothing until their mesh
-// builders exist.
+// Solids, 3D lines and textured quads of the direct set.
 #include "disp/do.h"
 
+// Not built yet: the mesh builders of the solids, 3D lines and textured quads; each draws nothing.
 i32 doArrow3(i32, const Darrow3Rec*) { return 0; }
 i32 doCube(i32, const DsolidRec*) { return 0; }
 i32 doPyramid(i32, const DsolidRec*) { return 0; }

@@ -14,7 +14,7 @@ void diSectStart() {
     glClear(GL_STENCIL_BUFFER_BIT);
 }
 
-// No section plane exists until the section-plane functions create them.
+// Not built yet: the section-plane functions; no section plane exists.
 i32 diSectPlaneId(i32, i32* id) {
     *id = -1;
     return 1;

@@ -5,7 +5,7 @@
 i32 diEpsDevInstall() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
     t.kind = kDspDevEps;
-    // The device's own entries come with the device; until then every slot keeps what
-    // the previous device left there.
+    // Not built yet: the device's own entries; every slot keeps what the previous device
+    // left there.
     return 0;
 }

@@ -1,8 +1,8 @@
 // Line styles and pattern markers from the support files.
 #include "disp/lstyle.h"
 
-// The styles and markers are not read yet: the screen keeps continuous lines and no
-// pattern markers, so there is nothing to load or free.
+// Not built yet: reading the line-style and pattern-marker files; the screen keeps continuous
+// lines and no pattern markers, so there is nothing to load or free.
 DpMark LgDpMark[kPmarkCount] = {};
 
 i32 diLoadLstyle(const char*) { return 0; }
