@@ -12,7 +12,7 @@
 #include "disp.h"
 #include "disp/devices.h"
 #include "disp/coords.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "disp/coords.h"
 #include "disp/lstyle.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "test_env.h"
 
 namespace picktest {

@@ -8,7 +8,7 @@
 #include "disp/glstate.h"
 #include "disp/pick.h"
 #include "disp/util.h"
-#include "gl/context/gl_dev_state.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "norx_core.h"
 
 namespace {
@@ -79,12 +79,8 @@ i32 triSetWire(const DtriSet* rec, const DwireAt& w) {
 // z-buffer back as it was afterwards.
 class FacetDepth {
 public:
-    FacetDepth() : before_(diGLDevState().zbuffer) { diZbufferSet(3); }
-    ~FacetDepth() {
-        if (before_ == kZbufOn) return;
-        diZbufferSet(0);
-        diGLDevState().zbuffer = before_;
-    }
+    FacetDepth() : before_(diZbufferOnForCall()) {}
+    ~FacetDepth() { diZbufferPutBack(before_); }
     FacetDepth(const FacetDepth&) = delete;
     FacetDepth& operator=(const FacetDepth&) = delete;
 

@@ -5,7 +5,7 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/pick.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "norx_core.h"
 
 // Every entity function does nothing while a drawing pass asks to skip entities.

@@ -8,7 +8,7 @@
 #include "disp/pick.h"
 #include "draw/hier_walk.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "disp/records.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 
 class HierWalk {
 public:

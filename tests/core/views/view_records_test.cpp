@@ -445,4 +445,28 @@ TEST_F(Views, PointTestInAViewStoresUnsnappedEdges) {
     EXPECT_EQ(diPntInVu(p), 1) << "the stored edges are what the current-view test reads";
 }
 
+i32 gResizedW = 0, gResizedH = 0;
+i32 onResize(i32 w, i32 h) {
+    gResizedW = w;
+    gResizedH = h;
+    return 0;
+}
+
+TEST(WinResize, StoresTheWindowAndTellsTheHost) {
+    QmDispPubVars* p = QmDispPubVars::get();
+    ASSERT_NE(p->win, nullptr);
+    const DwinRec saved = *p->win;
+    const auto before = p->app.appFunc3;
+    p->app.appFunc3 = onResize;
+    EXPECT_EQ(diWinResize(5, 6, 320, 240), 0);
+    EXPECT_EQ(p->win->x, 5);
+    EXPECT_EQ(p->win->y, 6);
+    EXPECT_EQ(p->win->width, 320);
+    EXPECT_EQ(p->win->height, 240);
+    EXPECT_EQ(gResizedW, 320);
+    EXPECT_EQ(gResizedH, 240);
+    p->app.appFunc3 = before;
+    *p->win = saved;
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/geom.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "norx_core.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "core/pick/pick_poly.h"
 #include "disp/pick.h"
 #include "disp/devices.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 
 namespace {
 
