@@ -26,7 +26,9 @@ bool drawsEverything(i32 code) {
     return code == kDspDevHpgl || code == kDspDevEps || code == kDspDevPickVar || code == kDspDevEmf;
 }
 
-// Steps 3 to 5 of the box check, once the box is a device rectangle.
+// Classifies an entity box, already a device rectangle, for the current device: the pick
+// device tests it against the pick area, the extents device takes it into the extents
+// rectangle, a drawing device compares it with the view: -1 inside, 0 partly, 1 outside.
 i32 classify(QmDispPubVars* pv, const DevRect& r) {
     const i32 code = pv->dev.devCode;
     if (code == kDspDevPick) {
