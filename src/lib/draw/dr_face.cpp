@@ -58,7 +58,10 @@ namespace {
 bool faceBegin(QmDispPubVars* pv, const DtriSet* r) {
     if (drSkip(pv)) return false;
     if (boxSkips(r->at.flags, r->lo, r->hi)) return false;
-    if (!modeIn(pv->faceDispMode, {kFaceModeShaded, kFaceModeWire, kFaceModeShadedDepth, kFaceModeEdges, kFaceModeShadedLit})) return false;
+    if (!modeIn(pv->faceDispMode,
+                {kFaceModeShaded, kFaceModeWire, kFaceModeShadedDepth, kFaceModeEdges, kFaceModeShadedLit})) {
+        return false;
+    }
     drAttrib(pv->dev.dev, drFaceWire(r->at));
     pv->pick.hit = 0;
     return true;
@@ -121,7 +124,8 @@ i32 drTriStrip3(i32, i32, const DtriStrip* r) {
     DspPickVars& pick = pv->pick;
     const DevProj proj(pv);
     const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
-    const bool skipStrips = pv->stripSkip == 1 && (pv->dev.devCode == kDspDevEmf || pv->dev.devCode == kDspDevHostStrips);
+    const bool skipStrips =
+        pv->stripSkip == 1 && (pv->dev.devCode == kDspDevEmf || pv->dev.devCode == kDspDevHostStrips);
     DrStripBufs& b = drStripBufs();
     const u32* p = r->index;
     for (i32 s = 0; s < r->count; ++s) {

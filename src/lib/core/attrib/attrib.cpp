@@ -28,7 +28,8 @@ i32 diSetAt_Face(const DfaceDspAt* r) {
 
     float t;
     const i32 code = pub->pass.passCode;
-    if (code == kPassFacetsThruFace || code == kPassGuiFacetsThruFace) t = LgDispHiddenFade / 100.0f;   // facets seen through faces
+    const bool thruFace = code == kPassFacetsThruFace || code == kPassGuiFacetsThruFace;
+    if (thruFace) t = LgDispHiddenFade / 100.0f;   // facets seen through faces
     else if (pub->faceDispMode == kFaceModeEdges) t = 0.0f;
     else t = r->transparency / 100.0f;
     F.transparency = t;
