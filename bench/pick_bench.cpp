@@ -1,6 +1,6 @@
 // Rectangle pick against N segments drawn through entLine3 on the pick device, next to a
 // plain loop that projects the same points with the same matrix and tests them. The
-// program ends by printing the ratio of the two for each N.
+// program ends by printing the ratio of the two medians for each N.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "disp/devices.h"
 #include "disp/coords.h"
 #include "core/views/project.h"
+#include "ratio_main.h"
 
 namespace {
 
@@ -101,29 +102,8 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_EntLine3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoop)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time of every run by name, so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"100000", "1000000"}) {
-        const auto dr = reporter.times.find(std::string("BM_EntLine3/") + n);
-        const auto plain = reporter.times.find(std::string("BM_PlainLoop/") + n);
-        if (dr != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
-            std::printf("ratio entLine3 / plain loop, N = %s: %.2f\n", n, dr->second / plain->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::run(argc, argv, "BM_EntLine3", "BM_PlainLoop", {"100000", "1000000"}, "entLine3", 7);
 }

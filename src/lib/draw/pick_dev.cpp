@@ -2,6 +2,7 @@
 // records the outcome in the pick state; device 8 answers 1 at once, so that an entity
 // stops at its first primitive.
 #include "disp/QmDispVars.h"
+#include "core/state/current_vars.h"
 #include "disp/devices.h"
 #include "disp/glscreen.h"
 #include "disp/matrix.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-DspPickVars& pickState() { return QmDispPubVars::get()->pick; }
+DspPickVars& pickState() { return dspCurPub()->pick; }
 
 // Whether a segment or rectangle test result r is a hit in the given mode.
 bool segmentHit(i32 mode, i32 r) {
