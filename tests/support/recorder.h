@@ -57,7 +57,8 @@ struct Call {
     std::string slot;
     i32 a = 0, b = 0;          // leading integer arguments (id, count, kind ...)
     const void* p = nullptr;   // the main pointer argument (record, points, facets)
-    std::vector<float> pts;    // points of a polyline record
+    std::vector<float> pts;    // points of a polyline record, or the pairs of a 2D slot
+    std::vector<float> box;    // lo x, lo y, hi x, hi y of devObjPolyline2
     std::vector<int> v;        // device pixels, or the six bytes of an attribute record
     DwireAt wire{};            // the record given to devSetAttrib
     std::string text;          // the text given to devText2
@@ -151,10 +152,24 @@ inline void capture(Call& c, i32 id, const Dpline3Rec* r) {   // devObjPolyline3
         c.pts.push_back(r->kind == 1 ? static_cast<const float*>(r->pts)[i]
                                      : static_cast<float>(static_cast<const double*>(r->pts)[i]));
 }
-inline void capture(Call& c, i32 contours, const i32*, i32 total, const float* pts) {   // devObjPolygon2
+inline void capture(Call& c, i32 n, const float* pts) {   // devPoints2, devPolyline2
+    c.a = n;
+    c.p = pts;
+    c.pts.assign(pts, pts + 2 * (n > 0 ? n : 0));
+}
+inline void capture(Call& c, i32 contours, const i32*, i32 total, const float* pts) {   // devPolygon2, devObjPolygon2
     c.a = contours;
     c.b = total;
     c.p = pts;
+    c.pts.assign(pts, pts + 2 * (total > 0 ? total : 0));
+}
+inline void capture(Call& c, i32 kind, i32 n, const void* pts, const float* lo, const float* hi) {   // devObjPolyline2
+    c.a = kind;
+    c.b = n;
+    c.p = pts;
+    const float* f = static_cast<const float*>(pts);
+    c.pts.assign(f, f + 2 * (n > 0 ? n : 0));
+    c.box = {lo[0], lo[1], hi[0], hi[1]};
 }
 inline void capture(Call& c, u8 kind, i32 n, const u32*, const void* verts) {   // devTriStripWire3
     c.a = kind;
