@@ -59,6 +59,7 @@ struct Call {
     const void* p = nullptr;   // the main pointer argument (record, points, facets)
     std::vector<float> pts;    // points of a polyline record, or the pairs of a 2D slot
     std::vector<float> box;    // lo x, lo y, hi x, hi y of devObjPolyline2
+    double w = 0, h = 0;       // size of devTextureQuad2
     std::vector<int> v;        // device pixels, or the six bytes of an attribute record
     DwireAt wire{};            // the record given to devSetAttrib
     std::string text;          // the text given to devText2
@@ -151,6 +152,22 @@ inline void capture(Call& c, i32 id, const Dpline3Rec* r) {   // devObjPolyline3
     for (i32 i = 0; i < 3 * r->count; ++i)
         c.pts.push_back(r->kind == 1 ? static_cast<const float*>(r->pts)[i]
                                      : static_cast<float>(static_cast<const double*>(r->pts)[i]));
+}
+inline void capture(Call& c, const float* a, const float* b) {   // devLine2
+    c.p = a;
+    c.pts = {a[0], a[1], b[0], b[1]};
+}
+inline void capture(Call& c, i32 n, const float* triples, const float*) {   // devPoints3
+    c.a = n;
+    c.p = triples;
+    c.pts.assign(triples, triples + 3 * (n > 0 ? n : 0));
+}
+inline void capture(Call& c, const char*, i32, float, i32, const float* corner, double w,
+                    double h) {   // devTextureQuad2
+    c.p = corner;
+    c.pts = {corner[0], corner[1]};
+    c.w = w;
+    c.h = h;
 }
 inline void capture(Call& c, i32 n, const float* pts) {   // devPoints2, devPolyline2
     c.a = n;

@@ -116,12 +116,12 @@ TEST_F(BoxCheck, ProjectionTable) {
     for (const ProjCase& c : cases) {
         setView(10, 10, 200, 150, c.persp, 10);
         pv()->proj.perspFactor = 1;
-        rec.clear();
+        seen.clear();
         const Dline3Rec l{{}, c.x, c.y, c.z, c.x, c.y, c.z};
         drLine3(0, &l);
-        ASSERT_EQ(rec.calls.size(), 1u) << c.name;
-        EXPECT_FLOAT_EQ(rec.calls[0].pts[0].x, c.wantX) << c.name;
-        EXPECT_FLOAT_EQ(rec.calls[0].pts[0].y, c.wantY) << c.name;
+        ASSERT_EQ(seen.calls.size(), 1u) << c.name;
+        EXPECT_FLOAT_EQ(seen.calls[0].pts[0].x, c.wantX) << c.name;
+        EXPECT_FLOAT_EQ(seen.calls[0].pts[0].y, c.wantY) << c.name;
         EXPECT_FLOAT_EQ(pv()->proj.perspFactor, c.factor) << c.name;
     }
 }
@@ -155,10 +155,10 @@ TEST_F(FrameMarker, OutlineByOriginType) {
         DframeRec f = frame();
         f.outline = 1;
         f.originType = c.origin;
-        rec.clear();
+        seen.clear();
         EXPECT_EQ(diPickFrameUtil(&f), 0);
-        ASSERT_EQ(rec.slots(), std::vector<std::string>{"polyline2"});
-        EXPECT_EQ(rec.calls[0].pts, c.corners) << int(c.origin);
+        ASSERT_EQ(seen.slots(), std::vector<std::string>{"polyline2"});
+        EXPECT_EQ(seen.calls[0].pts, c.corners) << int(c.origin);
     }
 }
 
@@ -167,15 +167,15 @@ TEST_F(FrameMarker, GridSnapCutsToWholeSpacings) {
     f.outline = 1;
     f.grid = 1;
     diPickFrameUtil(&f);
-    ASSERT_EQ(rec.calls.size(), 1u);
+    ASSERT_EQ(seen.calls.size(), 1u);
     // 22.5 and 12.5 cut down to 20 and 10.
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{-20, 10}));
-    EXPECT_EQ(rec.calls[0].pts[2], (Pt{20, -10}));
-    rec.clear();
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{-20, 10}));
+    EXPECT_EQ(seen.calls[0].pts[2], (Pt{20, -10}));
+    seen.clear();
     f.subdivide = 1;
     f.subdiv = 4;  // spacing 2.5
     diPickFrameUtil(&f);
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
 }
 
 TEST_F(FrameMarker, ZeroSpacingLeavesTheFrameWhole) {
@@ -185,9 +185,9 @@ TEST_F(FrameMarker, ZeroSpacingLeavesTheFrameWhole) {
     f.spacingX = 0;
     f.spacingY = 0;
     diPickFrameUtil(&f);
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
-    EXPECT_EQ(rec.calls[0].pts[2], (Pt{22.5f, -12.5f}));
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
+    EXPECT_EQ(seen.calls[0].pts[2], (Pt{22.5f, -12.5f}));
 }
 
 TEST_F(FrameMarker, AxesAndNormalAxis) {
@@ -196,20 +196,20 @@ TEST_F(FrameMarker, AxesAndNormalAxis) {
     f.normalAxis = 1;
     // Without grid snap or outline the symbol spans 0..s: s = (2 * 0.5 + 1) * 200 * 0.025 = 10.
     EXPECT_EQ(diPickFrameUtil(&f), 0);
-    ASSERT_EQ(rec.slots(), (std::vector<std::string>{"line2", "line2", "line2"}));
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{0, 0}, {10, 0}}));
-    EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{0, 0}, {0, -10}}));
+    ASSERT_EQ(seen.slots(), (std::vector<std::string>{"line2", "line2", "line2"}));
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{0, 0}, {10, 0}}));
+    EXPECT_EQ(seen.calls[1].pts, (std::vector<Pt>{{0, 0}, {0, -10}}));
     // The normal axis runs along z, which this view sees end-on.
-    EXPECT_EQ(rec.calls[2].pts, (std::vector<Pt>{{0, 0}, {0, 0}}));
+    EXPECT_EQ(seen.calls[2].pts, (std::vector<Pt>{{0, 0}, {0, 0}}));
 }
 
 TEST_F(FrameMarker, FirstAnswerEndsTheTest) {
     DframeRec f = frame();
     f.axes = 1;
     f.outline = 1;
-    rec.answer = 7;
+    seen.answer = 7;
     EXPECT_EQ(diPickFrameUtil(&f), 7);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 }  // namespace
