@@ -67,15 +67,23 @@ bool faceBegin(QmDispPubVars* pv, const DtriSet* r) {
     return true;
 }
 
+// What a triangle set or strip draws with once faceBegin lets it draw: the device table,
+// the pick state, the projection and the number of vertices the face has.
+struct FaceDraw {
+    FaceDraw(QmDispPubVars* pv, const DtriSet* r)
+        : t(pv->dev.dev), pick(pv->pick), proj(pv), nv(r->vertCount > 0 ? u32(r->vertCount) : 0) {}
+    DspDevTable& t;
+    DspPickVars& pick;
+    DevProj proj;
+    u32 nv;
+};
+
 }  // namespace
 
 i32 drTriSet3(i32, i32, const DtriSet* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
     if (!faceBegin(pv, r)) return 0;
-    DspDevTable& t = pv->dev.dev;
-    DspPickVars& pick = pv->pick;
-    const DevProj proj(pv);
-    const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
+    const auto [t, pick, proj, nv] = FaceDraw(pv, r);
     for (i32 i = 0; i < r->count; ++i) {
         const u32* tri = r->index + 3L * i;
         // A triangle naming a vertex the face does not have is left out.
@@ -120,10 +128,7 @@ i32 stripOutline(const u32* s, i32 n, i32* out) {
 i32 drTriStrip3(i32, i32, const DtriStrip* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
     if (!faceBegin(pv, r)) return 0;
-    DspDevTable& t = pv->dev.dev;
-    DspPickVars& pick = pv->pick;
-    const DevProj proj(pv);
-    const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
+    const auto [t, pick, proj, nv] = FaceDraw(pv, r);
     const bool skipStrips =
         pv->stripSkip == 1 && (pv->dev.devCode == kDspDevEmf || pv->dev.devCode == kDspDevHostStrips);
     DrStripBufs& b = drStripBufs();
