@@ -157,10 +157,12 @@ inline void capture(Call& c, const float* a, const float* b) {   // devLine2
     c.p = a;
     c.pts = {a[0], a[1], b[0], b[1]};
 }
-inline void capture(Call& c, i32 n, const float* triples, const float*) {   // devPoints3
+// devPoints3 (count, triples, colours), and devObjLine2 / devObjLine3 (id, a, b), which share
+// its signature: only the points of devPoints3 are kept.
+inline void capture(Call& c, i32 n, const float* first, const float*) {
     c.a = n;
-    c.p = triples;
-    c.pts.assign(triples, triples + 3 * (n > 0 ? n : 0));
+    c.p = first;
+    if (c.slot == "devPoints3") c.pts.assign(first, first + 3 * (n > 0 ? n : 0));
 }
 inline void capture(Call& c, const char*, i32, float, i32, const float* corner, double w,
                     double h) {   // devTextureQuad2
