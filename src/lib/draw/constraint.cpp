@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "disp/colors.h"
+#include "disp/devices.h"
 #include "disp/config.h"
 #include "disp/coords.h"
 #include "disp/dr.h"
@@ -67,7 +68,7 @@ i32 drCns2(const DcnsRec* r) {
         case 6: cx = x - hw, cy = y - 2 * h; break;
         default: break;
     }
-    const bool device8 = pv->dev.devCode == 8;
+    const bool device8 = pv->dev.devCode == kDspDevPickVar;
     const bool hidden = !device8 && outsideView(*v, cx, cy, w, h);
     if ((scr::pickDevice(pv) || scr::facePass(pv)) && !hidden) {
         DtexQuadRec q = scr::quad(r->at, cx, cy, p[2], w, h);

@@ -23,7 +23,7 @@ void screenShader(PkDi::LeShaderType kind, float depth) {
         return;
     }
     // The fixed-function screen: pixels from the lower-left corner under the text projection.
-    if (pv->dev.devCode != 0 || !v || gPushed || !wglGetCurrentContext()) return;
+    if (pv->dev.devCode != kDspDevScreen || !v || gPushed || !wglGetCurrentContext()) return;
     const float w = v->width, h = v->height;
     glFontPushProjection(0, depth);
     glMatrixMode(GL_MODELVIEW);

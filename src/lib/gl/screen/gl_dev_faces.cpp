@@ -257,7 +257,7 @@ void wireStrips(i32 count, const u32* p, const T* v) {
 
 i32 diGLDevTriStripWire3(u8 kind, i32 count, const u32* index, const void* verts) {
     const i32 code = QmDispPubVars::get()->pass.passCode;
-    if (code == 13 || code == 14) return 0;
+    if (code == kPassFaceSilhouettes || code == kPassFaceSilhouettesHidden) return 0;
     if (kind == 1) wireStrips(count, index, static_cast<const float*>(verts));
     else wireStrips(count, index, static_cast<const double*>(verts));
     return 0;

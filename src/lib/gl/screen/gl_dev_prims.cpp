@@ -3,7 +3,6 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/coords.h"
-#include "disp/gldev.h"
 #include "disp/glscreen.h"
 #include "disp/glstate.h"
 #include "disp/gllevel.h"
