@@ -25,6 +25,8 @@
 #include "disp/vbo.h"
 #include "disp/output.h"
 #include "disp/plot.h"
+#include "disp/plotdc.h"
+#include "disp/printer.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/echo.h"

@@ -23,6 +23,7 @@
 #include "disp/vars/osr_vars.h"
 #include "disp/vars/pass_vars.h"
 #include "disp/vars/pick_vars.h"
+#include "disp/vars/plot_vars.h"
 #include "disp/vars/proj_vars.h"
 #include "disp/vars/screen_vars.h"
 #include "disp/vars/sect_vars.h"
@@ -103,6 +104,7 @@ public:
     DynSection dyn;
     float textScale = 1.0f;       // symbol scale of the screen-space utilities
     i32 plotWords[2] = {0, 0};
+    DspPlotVars plot;
     DspReserved reserved;
     PlnHiAnalyz plnHi;
     i32 hostWords[3] = {0, 0, 0};

@@ -67,6 +67,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     textScale = o.textScale;
     plotWords[0] = o.plotWords[0];
     plotWords[1] = o.plotWords[1];
+    plot = o.plot;
     reserved = o.reserved;
     plnHi = o.plnHi;
     std::memcpy(hostWords, o.hostWords, sizeof hostWords);
@@ -116,6 +117,7 @@ void QmDispPubVars::appInit() {
     echo = DspEchoGfxVars{};
     textScale = 1.0f;
     plotWords[0] = plotWords[1] = 0;
+    plot = DspPlotVars{};
     hostWords[0] = hostWords[1] = hostWords[2] = 0;
     LgAltClipMethod = 0;
 }
