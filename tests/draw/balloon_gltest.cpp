@@ -28,6 +28,18 @@ i32 fan(const _Dpt3d*, i32 n, i32** index, i32* count) {
     return 0;
 }
 
+// The rectangle of the size x size window's pixels that pick accepts; x1 < 0 when there are none.
+void pixelBox(int size, int* x0, int* y0, int* x1, int* y1, bool (*pick)(const Rgba&)) {
+    *x0 = *y0 = 1 << 20, *x1 = *y1 = -1;
+    const std::vector<Rgba> px = disptest::readPixels(0, 0, size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (pick(px[size_t(y * size + x)])) {
+                *x0 = std::min(*x0, x), *x1 = std::max(*x1, x);
+                *y0 = std::min(*y0, y), *y1 = std::max(*y1, y);
+            }
+}
+
 class BalloonScreen : public screentest::ScreenGl {
 protected:
     void SetUp() override {
@@ -39,16 +51,8 @@ protected:
         pub->pass = DspPassVars{};
         ScreenGl::TearDown();
     }
-    // The rectangle of pixels that are not black.
-    void litBox(int* x0, int* y0, int* x1, int* y1, bool (*pick)(const Rgba&)) const {
-        *x0 = *y0 = 1 << 20, *x1 = *y1 = -1;
-        const std::vector<Rgba> px = pixels();
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                if (pick(px[y * kSize + x])) {
-                    *x0 = std::min(*x0, x), *x1 = std::max(*x1, x);
-                    *y0 = std::min(*y0, y), *y1 = std::max(*y1, y);
-                }
+    static void litBox(int* x0, int* y0, int* x1, int* y1, bool (*pick)(const Rgba&)) {
+        pixelBox(kSize, x0, y0, x1, y1, pick);
     }
 };
 
@@ -118,16 +122,8 @@ protected:
         pub->pass = DspPassVars{};
         SolidGl::TearDown();
     }
-    // The rectangle of pixels that pick accepts; x1 < 0 when there are none.
     static void litBox(int* x0, int* y0, int* x1, int* y1, bool (*pick)(const Rgba&)) {
-        *x0 = *y0 = 1 << 20, *x1 = *y1 = -1;
-        const std::vector<Rgba> px = disptest::readPixels(0, 0, kSize, kSize);
-        for (int y = 0; y < kSize; ++y)
-            for (int x = 0; x < kSize; ++x)
-                if (pick(px[size_t(y * kSize + x)])) {
-                    *x0 = std::min(*x0, x), *x1 = std::max(*x1, x);
-                    *y0 = std::min(*y0, y), *y1 = std::max(*y1, y);
-                }
+        pixelBox(kSize, x0, y0, x1, y1, pick);
     }
 };
 
