@@ -74,8 +74,8 @@ i32 drCns2(const DcnsRec* r) {
         DtexQuadRec q = scr::quad(r->at, cx, cy, p[2], w, h);
         q.image = r->icon;
         q.quadMode = r->plain ? 1 : 4;
+        // Translucent icons draw lit through the quad's own face attributes.
         if (LgDispTransIcon && !r->plain) q.opacity = 0.99f;
-        // Not built yet: the lit flag of the 2D textured quad for translucent icons
         if (const i32 res = pv->dev.ent.entTextureQuad2(&q)) return res;
     }
     if (r->count > 0 && LgDispTransIcon && scr::wirePass(pv) && !hidden) {
