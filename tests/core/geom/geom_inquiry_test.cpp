@@ -78,6 +78,19 @@ TEST(CalcArcDiv, FailedGrowthKeepsTheOldBuffer) {
     EXPECT_EQ(g.pts, before);
 }
 
+TEST(CalcArcDiv, HugeRadiiAreCutAtTheFinestStep) {
+    // A radius of billions of pixels would ask for hundreds of millions of chords.
+    ViewScope view;
+    double step = 0;
+    ASSERT_EQ(diCalcArcDiv(2.256e15, &step), 0);
+    EXPECT_DOUBLE_EQ(step, 180.0 / 1.0e5);
+    EXPECT_LE(QmDispPubVars::get()->grow.ptsCap, 200004 + 16);
+    LgPrintActive = 1;
+    QmDispPubVars::get()->grow.printArcStep = 1e-9f;
+    ASSERT_EQ(diCalcArcDiv(1.0, &step), 0);
+    EXPECT_DOUBLE_EQ(step, 180.0 / 1.0e5);
+}
+
 TEST(CalcArcDiv, NoStepGivesOne) {
     ViewScope view;
     double step = 0;

@@ -10,8 +10,10 @@
 
 namespace {
 
-// Beyond this many half-turn steps the point count no longer fits the buffer's counters.
-constexpr double kMaxHalfSteps = 1.0e9;
+// A circle is never cut finer than this many steps a half turn (200,000 points a circle):
+// finer steps only come from radii of billions of pixels, whose chords are off the device
+// anyway, and would cost gigabytes and minutes for a single entity.
+constexpr double kMaxHalfSteps = 1.0e5;
 
 i32 calcStep(bool halving, double radius, double* step) {
     if (!step) return 1;
@@ -36,13 +38,16 @@ i32 calcStep(bool halving, double radius, double* step) {
         if (LgWireImgQuality == 0 && s < 1.0) return 0;
     }
     if (!(s > 0.0) || !std::isfinite(s)) return 1;
-    const double half = std::trunc(180.0 / s);
+    double half = std::trunc(180.0 / s);
     if (half <= 180.0) {
         *step = s;
         return 0;
     }
+    if (half > kMaxHalfSteps) {
+        half = kMaxHalfSteps;
+        s = 180.0 / kMaxHalfSteps;
+    }
     if (halving) *step = s;
-    if (half > kMaxHalfSteps) return 1;
     const i32 n = static_cast<i32>(half) * 2 + 4;
     DspGrowBufs& g = pv->grow;
     if (g.ptsCap < n) {
