@@ -4,6 +4,8 @@
 #include "disp/api.h"
 #include "disp/types.h"
 
+#include <string>
+
 namespace PkDi {
 class GLSLProgram;
 }
@@ -21,7 +23,44 @@ DISP_API extern u32 LgNoiseId;
 DISP_API void diShdrNoise3DCreate();
 DISP_API void diShdrNoise3DDel();
 
+// Teardown of the whole shader layer (at GL level 20 and above): the shader in use off, every
+// entity, material and analysis shader object, the utility and lighting modules and every
+// cached program.
 DISP_API void diShdrDelAllShaders();
+// Empty one cache of shader objects (their programs stay cached).
+DISP_API void diShdrDelAll();
+DISP_API void diShdrDelAllMaterial();
+DISP_API void diShdrDelAllAnalysis();
+
+// The source path of a stage without its suffix: the shaders folder, the folder of the GL
+// level at the first call ("GL20", "GL21", "GL32"), the group and the file stem.
+DISP_API std::string diShdrSourcePath(const std::string& group, const std::string& stem);
+
+// Utility modules shared by many programs (ids 0 to 14), built on first request.
+DISP_API void diShdrUtilAttach(PkDi::GLSLProgram& program, int id);
+DISP_API void diShdrDelAllUtil();
+// When 0 the clipping module is always the variant without short-circuit tests.
+DISP_API extern i32 LgShdrClipEnable;
+
+// Lighting models (0 diffuse, 1 eye, 2 standard, 3 standard in the geometry stage, 4 and 5
+// standard with the Cook-Torrance and Ward models; -1 none): their stages, with the light
+// function generated from the display state's lights when the model is first built.
+DISP_API void diShdrAddLightModel(PkDi::GLSLProgram& program, int model);
+// Drops the lighting modules, so that the next build takes the lights as they are then.
+DISP_API void diShdrDelAllLight();
+// The light function QmAddLights for the lights of the display state.
+DISP_API std::string diShdrLightText();
+
+// diTxtrDecalEnable with the two-dimensional target forced for the call.
+DISP_API i32 diShdrTxtrDecalEnable(i32 type, i32 mode, i32 linear, i32 target, float opacity,
+                                   const _Dcolor* transparent, const char* image, struct DtxtrDecal** decal);
+// The built-in metal appearances: "Gold", "Gold Brushed", "Gold Cast", "Gold Matte",
+// "Gold Polished" and the same for Aluminum, Bronze, Copper, Nickel, Platinum, Silver, Steel
+// and Titanium. Names are exact; any other throws LU::LuException "Unknown material".
+DISP_API const _DfaceAt& ShdrMetalData(const std::string& name);
+
+// Loads the default environment texture ("textures/default.jpg" in the shaders folder).
+DISP_API void diShdrAddEnv();
 // Face attributes of the display state into the current shader's uniforms.
 DISP_API i32 diShdrSetAt_Face();
 
