@@ -26,6 +26,16 @@ std::vector<float> column4x4(const double* m) {
 
 std::vector<int> Shader::GetTypes() const { return {0, 1}; }
 
+std::vector<StageSource> shdrProgramStages(const Shader& shader, int level) {
+    std::vector<StageSource> s;
+    const std::string path = shdrSourcePathAt(level, shader.Group(), shader.Name());
+    for (int stage : shader.GetTypes()) s.push_back(StageSource{stage, path, {}});
+    for (int id : shader.GetUtilModules())
+        if (id >= 0 && id < 15) s.push_back(shdrUtilSource(id, level));
+    for (StageSource& l : shdrLightStages(shader.GetLightModel(), level)) s.push_back(std::move(l));
+    return s;
+}
+
 Shader::~Shader() = default;
 
 void Shader::Init(const std::string& group, const std::string& name) {

@@ -23,6 +23,11 @@ struct StageSource {
 // buffer of size characters.
 std::string shdrResolveFolder(size_t size);
 
+// The GL level whose folder the sources are read from (fixed by the first path asked for),
+// and the path of a source in the folder of any level.
+int shdrSourceLevel();
+std::string shdrSourcePathAt(int level, const std::string& group, const std::string& stem);
+
 // Programs by shader name; owned.
 std::unordered_map<std::string, GLSLProgram*>& shdrProgramCache();
 // Entity shader objects by kind; owned.
@@ -30,14 +35,16 @@ std::unordered_map<int, Shader*>& shdrEntityCache();
 // Analysis shader objects by kind; owned.
 std::unordered_map<int, Shader*>& shdrAnalysisCache();
 
+// The paths below lie in the folder of the given level (shdrSourceLevel() when building).
+//
 // The file (stem and stage) of utility module id at this moment: the clipping and echo
 // variants chosen by vendor, level and settings. Stage -1 for an id of 15 or more.
-StageSource shdrUtilSource(int id);
+StageSource shdrUtilSource(int id, int level);
 // The stages a lighting model adds, in order, with the light text generated from the
 // display state's lights as they are now. Empty for -1 and models of 6 or more.
-std::vector<StageSource> shdrLightStages(int model);
+std::vector<StageSource> shdrLightStages(int model, int level);
 // Every stage a kind's program is built from, as Create builds it (own stages, utility
-// modules, lighting model), for checks of the sources outside GL.
-std::vector<StageSource> shdrProgramStages(const Shader& shader);
+// modules, lighting model), for checks of the sources.
+std::vector<StageSource> shdrProgramStages(const Shader& shader, int level);
 
 }  // namespace PkDi

@@ -95,10 +95,10 @@ std::string diShdrLightText() {
 
 namespace PkDi {
 
-std::vector<StageSource> shdrLightStages(int model) {
+std::vector<StageSource> shdrLightStages(int model, int level) {
     if (model < 0 || model >= kModels) return {};
-    auto file = [](const std::string& name, int stage) {
-        return StageSource{stage, diShdrSourcePath("lighting", name), {}};
+    auto file = [level](const std::string& name, int stage) {
+        return StageSource{stage, shdrSourcePathAt(level, "lighting", name), {}};
     };
     const bool pixel = pixelLighting();
     const int late = pixel ? 1 : 0;   // the stage of the model, light text and light types
@@ -113,8 +113,9 @@ std::vector<StageSource> shdrLightStages(int model) {
         break;
     }
     case 3:
-        s = {file("QmLtStandard", 1), file(kModelFile[3], 2), StageSource{2, {}, diShdrLightText()},
-             file("QmLtTypes.glsl", 2)};
+        // A stage without a version line is GLSL 1.10, which has no geometry stage.
+        s = {file("QmLtStandard", 1), file(kModelFile[3], 2),
+             StageSource{2, {}, "#version 150 compatibility\n" + diShdrLightText()}, file("QmLtTypes.glsl", 2)};
         break;
     default: {
         const std::string std_ = pixel ? "QmLtStandardF" : "QmLtStandard";
@@ -133,7 +134,7 @@ void diShdrAddLightModel(PkDi::GLSLProgram& program, int model) {
     StageList& list = lists()[static_cast<size_t>(model)];
     if (list.empty()) {
         StageList built;
-        for (const PkDi::StageSource& s : PkDi::shdrLightStages(model)) {
+        for (const PkDi::StageSource& s : PkDi::shdrLightStages(model, PkDi::shdrSourceLevel())) {
             if (s.fromText())
                 built.push_back(std::make_unique<PkDi::GLSLShader>(PkDi::GLSLShader::Text{s.text}, s.stage));
             else

@@ -9,7 +9,7 @@
 namespace {
 struct Folders {
     std::string shaders;
-    std::string level;
+    int level;
 };
 
 // Resolved once: a later change of the GL level does not move the folder.
@@ -17,9 +17,7 @@ const Folders& folders() {
     static const Folders f = [] {
         Folders r;
         r.shaders = PkDi::shdrResolveFolder(256);
-        char level[16];
-        std::snprintf(level, sizeof level, "GL%d", static_cast<int>(LgDisplayLevel));
-        r.level = level;
+        r.level = LgDisplayLevel;
         return r;
     }();
     return f;
@@ -35,7 +33,16 @@ std::string shdrResolveFolder(size_t size) {
 }
 }  // namespace PkDi
 
+namespace PkDi {
+int shdrSourceLevel() { return folders().level; }
+
+std::string shdrSourcePathAt(int level, const std::string& group, const std::string& stem) {
+    char folder[16];
+    std::snprintf(folder, sizeof folder, "GL%d", level);
+    return folders().shaders + "/" + folder + "/" + group + "/" + stem;
+}
+}  // namespace PkDi
+
 std::string diShdrSourcePath(const std::string& group, const std::string& stem) {
-    const Folders& f = folders();
-    return f.shaders + "/" + f.level + "/" + group + "/" + stem;
+    return PkDi::shdrSourcePathAt(PkDi::shdrSourceLevel(), group, stem);
 }

@@ -44,12 +44,12 @@ const char* clipStem() {
 
 namespace PkDi {
 
-StageSource shdrUtilSource(int id) {
+StageSource shdrUtilSource(int id, int level) {
     if (id < 0 || id >= kModules) return StageSource{-1, {}, {}};
     const char* stem = kModules_[id].stem;
     if (id == 10) stem = clipStem();
     if (id == 11) stem = diRTEchoAvail() ? "QmRTEcho" : "QmRTEchoNull";
-    return StageSource{kModules_[id].stage, diShdrSourcePath("utilities", stem), {}};
+    return StageSource{kModules_[id].stage, shdrSourcePathAt(level, "utilities", stem), {}};
 }
 
 }  // namespace PkDi
@@ -58,7 +58,7 @@ void diShdrUtilAttach(PkDi::GLSLProgram& program, int id) {
     if (id < 0 || id >= kModules) return;
     auto& slot = table()[static_cast<size_t>(id)];
     if (!slot) {
-        const PkDi::StageSource s = PkDi::shdrUtilSource(id);
+        const PkDi::StageSource s = PkDi::shdrUtilSource(id, PkDi::shdrSourceLevel());
         slot = std::make_unique<PkDi::GLSLShader>(s.path, s.stage);
     }
     program.addShader(*slot);
