@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <set>
 
-#include "../GLSL/shader_gl_fixture.h"
+#include "shader_gl_fixture.h"
 #include "shaders/shader_layer.h"
 #include "norx_core.h"
 #include "test_kind.h"
