@@ -282,10 +282,10 @@ TEST_F(Shaders, EveryFileCompilesAndEveryProgramLinks) {
     for (const shadertest::ProgramCase& c : shadertest::programCases()) {
         if (LgDisplayLevel < c.minLevel) continue;
         pixelLighting(c.pixel);
-        TestKind kind(c.name, c.util, c.model, c.types);
+        std::unique_ptr<PkDi::Shader> kind = shadertest::makeShader(c);
         PkDi::GLSLProgram p;
         std::vector<std::unique_ptr<PkDi::GLSLShader>> stages;
-        for (const PkDi::StageSource& s : PkDi::shdrProgramStages(kind, LgDisplayLevel)) {
+        for (const PkDi::StageSource& s : PkDi::shdrProgramStages(*kind, LgDisplayLevel)) {
             stages.push_back(s.fromText() ? std::make_unique<PkDi::GLSLShader>(PkDi::GLSLShader::Text{s.text}, s.stage)
                                           : std::make_unique<PkDi::GLSLShader>(s.path, s.stage));
             p.addShader(*stages.back());

@@ -139,10 +139,10 @@ TEST_P(GlslPrograms, EachStageLinks) {
     const LevelProgram& p = GetParam();
     LgDisplayLevel = p.level;
     LgVisualEnv.sw[kVisPixelLighting] = p.program.pixel ? 1 : 0;
-    shadertest::TestKind kind(p.program.name, p.program.util, p.program.model, p.program.types);
+    std::unique_ptr<PkDi::Shader> kind = shadertest::makeShader(p.program);
     std::map<int, std::vector<std::string>> units;
     int text = 0;
-    for (const PkDi::StageSource& s : PkDi::shdrProgramStages(kind, p.level)) {
+    for (const PkDi::StageSource& s : PkDi::shdrProgramStages(*kind, p.level)) {
         std::string file = s.path;
         if (s.fromText()) {
             file = ::testing::TempDir() + "lighttext" + std::to_string(::getpid()) + "_" + std::to_string(text++) + ".glsl";

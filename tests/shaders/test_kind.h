@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include <memory>
+
 #include "PkDi/Shader.h"
+#include "shaders/entity_kinds.h"
 
 namespace shadertest {
 
@@ -49,7 +52,19 @@ struct ProgramCase {
     int model;
     bool pixel;
     int minLevel;
+    int kind = -1;   // an entity kind (kShaderKinds for the align kind) in place of a test kind
 };
+
+inline std::unique_ptr<PkDi::Shader> makeShader(const ProgramCase& c) {
+    if (c.kind == PkDi::kShaderKinds) return std::make_unique<PkDi::Align>();
+    if (c.kind >= 0) return std::unique_ptr<PkDi::Shader>(PkDi::shdrMakeEntityShader(c.kind));
+    return std::make_unique<TestKind>(c.name, c.util, c.model, c.types);
+}
+
+// The kinds that need a geometry or tessellation stage exist from level 32.
+inline int kindMinLevel(int kind) {
+    return kind == 12 || kind == 13 || kind == 14 || kind == 24 || kind == 26 ? 32 : 20;
+}
 
 inline std::vector<ProgramCase> programCases() {
     std::vector<ProgramCase> v;
@@ -59,7 +74,17 @@ inline std::vector<ProgramCase> programCases() {
                          {2, 3, 11}, model, pixel, 20});
     v.push_back({"clip_and_fragment_modules", "TestClip", {0, 1}, {10, 0, 1, 4, 5, 11}, -1, false, 20});
     v.push_back({"uniforms", "TestUniforms", {0, 1}, {}, -1, false, 20});
-    v.push_back({"geometry_lighting", "TestGeom", {0, 2, 1}, {6, 7, 8, 9, 14}, 3, false, 32});
+    v.push_back({"geometry_lighting", "TestGeom", {0, 2, 1}, {}, 3, false, 32});
+    for (int k = 0; k <= PkDi::kShaderKinds; ++k) {
+        std::unique_ptr<PkDi::Shader> s =
+            k < PkDi::kShaderKinds ? std::unique_ptr<PkDi::Shader>(PkDi::shdrMakeEntityShader(k))
+                                   : std::make_unique<PkDi::Align>();
+        for (bool pixel : {false, true}) {
+            if (pixel && s->GetLightModel() != 1 && s->GetLightModel() != 2) continue;
+            v.push_back({"kind" + std::to_string(k) + "_" + s->Name() + (pixel ? "_pixel" : ""), s->Name(), {}, {},
+                         s->GetLightModel(), pixel, kindMinLevel(k), k});
+        }
+    }
     return v;
 }
 

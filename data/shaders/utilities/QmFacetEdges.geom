@@ -1,17 +1,22 @@
-// Facet edges of a triangle (geometry stage).
-//   vec3 QmFacetEdgeDist(vec2 s0, vec2 s1, vec2 s2, int corner): the distances in pixels of
-//   corner 0, 1 or 2 (window coordinates s0..s2) to the three edges opposite each corner; a
-//   fragment shader that receives them interpolated draws an edge where the smallest is
-//   below the line half width.
+// Facet-edge stage (geometry): passes each triangle on with qmgEdgeDist, which the fragment
+// stage reads interpolated: its smallest component falls below 1 within about 2% of the
+// triangle's size from an edge.
 
-vec3 QmFacetEdgeDist(vec2 s0, vec2 s1, vec2 s2, int corner)
+layout(triangles) in;
+layout(triangle_strip, max_vertices = 3) out;
+
+uniform mat4 qmuProjModelViewMat;
+QM_VARYING_IN vec3 qmvWorld[];
+QM_VARYING_OUT vec3 qmgWorld;
+QM_VARYING_OUT vec3 qmgEdgeDist;
+
+void main()
 {
-    vec2 e0 = s2 - s1;
-    vec2 e1 = s2 - s0;
-    vec2 e2 = s1 - s0;
-    float area = abs(e1.x * e2.y - e1.y * e2.x);
-    vec3 h = vec3(area / length(e0), area / length(e1), area / length(e2));
-    if (corner == 0) return vec3(h.x, 0.0, 0.0);
-    if (corner == 1) return vec3(0.0, h.y, 0.0);
-    return vec3(0.0, 0.0, h.z);
+    for (int i = 0; i < 3; ++i) {
+        gl_Position = qmuProjModelViewMat * gl_in[i].gl_Position;
+        qmgWorld = qmvWorld[i];
+        qmgEdgeDist = vec3(i == 0 ? 50.0 : 0.0, i == 1 ? 50.0 : 0.0, i == 2 ? 50.0 : 0.0);
+        EmitVertex();
+    }
+    EndPrimitive();
 }

@@ -7,5 +7,4 @@ struct DspSectVars {
     _Dplanef planes[6] = {};
     i32 flags[6] = {};      // plane on flags
     i32 compExclude = 0;    // the section leaves the components alone
-    i32 clippedMode = 0;    // how clipped sections draw
 };

@@ -10,6 +10,7 @@
 #include "disp/shaders.h"
 #include "norx_gl.h"
 #include "shaders/shader_layer.h"
+#include "shaders/shader_setters.h"
 
 namespace PkDi {
 
@@ -128,30 +129,12 @@ void Shader::AddUniValue(const std::string& name, const float* m) { floatArrays_
 
 void Shader::AddClipPlaneUniValue() {
     if (LgDisplayLevel < 20) return;
-    QmDispPubVars* pub = QmDispPubVars::get();
-    if (!pub->dyn.isEnabled()) {
-        AddUniValue("qmuClipIsOn", 0);
-        return;
-    }
-    AddUniValue("qmuClipIsOn", 1);
-    const int m = pub->dyn.mode();
-    if (m == 3) {
-        AddUniValue("qmuClipMode", 3);
-        return;
-    }
-    AddUniValue("qmuClipMode", m);
-    const DspSectVars& sect = pub->sect;
-    if (sect.compExclude) {
-        AddUniValue("qmuCompIsExclude", 1);
-        return;
-    }
-    AddUniValue("qmuCompIsExclude", 0);
-    const int planes = m == 4 ? 3 : 6;
-    for (int i = 0; i < planes; ++i) {
-        const std::string n = "qmuClipPlane" + std::to_string(i);
-        AddUniValue(n + "IsOn", static_cast<int>(sect.flags[i]));
-        if (sect.flags[i]) AddUniValue(n, sect.planes[i]);
-    }
+    diShdrClipPlaneValues([this](const std::string& name, int v, const _Dplanef* plane) {
+        if (plane)
+            AddUniValue(name, *plane);
+        else
+            AddUniValue(name, v);
+    });
 }
 
 }  // namespace PkDi

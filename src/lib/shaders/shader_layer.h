@@ -28,6 +28,10 @@ std::string shdrResolveFolder(size_t size);
 int shdrSourceLevel();
 std::string shdrSourcePathAt(int level, const std::string& group, const std::string& stem);
 
+// Makes the entity shader of the kind current (built and cached on first use); failures
+// are dropped.
+void diShdrSelect(int kind);
+
 // Programs by shader name; owned.
 std::unordered_map<std::string, GLSLProgram*>& shdrProgramCache();
 // Entity shader objects by kind; owned.
