@@ -14,6 +14,9 @@ DISP_TEST_PACKAGES=(
   glslang-tools
 )
 
+# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+DISP_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 disp_install_missing() {
   local missing=() p
   for p in "$@"; do
