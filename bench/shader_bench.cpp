@@ -202,6 +202,99 @@ void BM_PlainProgram(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Kind 6 switched on by diShaderOn per face, given the face's front colour and transparency
+// through the face setters, against a plain Blinn-Phong program fed the same per-face
+// uniforms and matrices by locations looked up once.
+bool viewSetUp() {
+    static bool done = false;
+    if (done) return true;
+    if (!setUp()) return false;
+    QmDispPubVars* pv = QmDispPubVars::get();
+    pv->win->width = kSize;
+    pv->win->height = kSize;
+    pv->win->pixelAspect = 1.0f;
+    DviewRec* v = &pv->win->views[0];
+    v->visible = 1;
+    v->orient = {1, {0, 0, 0}, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
+    v->extent = 2.0f;
+    v->front = 2.0f;
+    v->back = -2.0f;
+    v->eye = 4.0f;
+    v->width = v->height = static_cast<float>(kSize);
+    v->right = v->bottom = static_cast<float>(kSize - 1);
+    pv->curVu = v;
+    diViewSetPipe();
+    done = true;
+    return true;
+}
+
+_Dcolor bytes(const _Dcolorf& c) {
+    return _Dcolor{static_cast<u8>(c.r * 255), static_cast<u8>(c.g * 255), static_cast<u8>(c.b * 255)};
+}
+
+void BM_FaceKind(benchmark::State& state) {
+    if (!viewSetUp()) {
+        state.SkipWithError("no GL 3.2 context");
+        return;
+    }
+    const std::vector<Face>& faces = scene(size_t(state.range(0)));
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        int i = 0;
+        for (const Face& f : faces) {
+            diShaderOn(6);
+            diShdrSetAt_FaceColorFront(80, bytes(f.color));
+            diShdrSetAt_FaceTransparency(++i % 3 * 10);
+            drawFace(f);
+        }
+        diShdrOff();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_PlainBlinnPhong(benchmark::State& state) {
+    if (!viewSetUp()) {
+        state.SkipWithError("no GL 3.2 context");
+        return;
+    }
+    const std::vector<Face>& faces = scene(size_t(state.range(0)));
+    static PkDi::GLSLProgram* plain = nullptr;
+    if (!plain) {
+        plain = new PkDi::GLSLProgram();
+        plain->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainVert}, 0));
+        plain->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainFrag}, 1));
+        plain->prepare();
+    }
+    const GLuint p = static_cast<GLuint>(plain->id());
+    auto at = [p](const char* n) { return glGetUniformLocation(p, n); };
+    const GLint color = at("qmuColor"), back = at("qmuBackColor"), spec = at("qmuSpecularColor"),
+                shin = at("qmuShininess"), alpha = at("qmuAlpha"), emis = at("qmuEmission"), model = at("qmuModelMat"),
+                mv = at("qmuModelViewMat"), pmv = at("qmuProjModelViewMat");
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        int i = 0;
+        for (const Face& f : faces) {
+            glUseProgram(p);
+            glUniform3f(back, 1.0f, 0.0f, 0.0f);
+            glUniform3f(spec, 1.0f, 1.0f, 1.0f);
+            glUniform1f(shin, 10.0f);
+            glUniform1f(emis, 0.0f);
+            glUniformMatrix4fv(model, 1, GL_FALSE, kIdentity);
+            glUniformMatrix4fv(mv, 1, GL_FALSE, kIdentity);
+            glUniformMatrix4fv(pmv, 1, GL_FALSE, kFlipZ);
+            glUniform3f(color, f.color.r * 0.8f, f.color.g * 0.8f, f.color.b * 0.8f);
+            glUniform1f(alpha, 1.0f - (++i % 3) * 0.1f);
+            drawFace(f);
+        }
+        glUseProgram(0);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(BM_FaceKind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainBlinnPhong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShaderKind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainProgram)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
@@ -244,6 +337,11 @@ int main(int argc, char** argv) {
         const double plain = reporter.median(std::string("BM_PlainProgram/") + count);
         if (kind > 0 && plain > 0)
             std::printf("ratio shader kind Use / plain program, N = %s: %.2f (medians)\n", count, kind / plain);
+        const double face = reporter.median(std::string("BM_FaceKind/") + count);
+        const double blinn = reporter.median(std::string("BM_PlainBlinnPhong/") + count);
+        if (face > 0 && blinn > 0)
+            std::printf("ratio diShaderOn(6) + face setters / plain Blinn-Phong, N = %s: %.2f (medians)\n", count,
+                        face / blinn);
     }
     benchmark::Shutdown();
     return 0;
