@@ -17,6 +17,7 @@
 #include "PkDi/Shader.h"
 #include "disp.h"
 #include "norx_gl.h"
+#include "bench_main.h"
 #include "platform/platform.h"
 
 namespace {
@@ -86,19 +87,7 @@ bool setUp() {
     static int state = 0;
     if (state) return state > 0;
     state = -1;
-    HWND w = PfCreateHostWindow(kSize, kSize);
-    HDC dc = w ? GetDC(w) : nullptr;
-    if (!dc) return false;
-    PIXELFORMATDESCRIPTOR want{};
-    want.size = sizeof want;
-    want.version = 1;
-    want.flags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    want.colorBits = 24;
-    want.depthBits = 24;
-    int format = ChoosePixelFormat(dc, &want);
-    if (!format || !SetPixelFormat(dc, format, &want)) return false;
-    HGLRC ctx = wglCreateContext(dc);
-    if (!ctx || !wglMakeCurrent(dc, ctx) || epoxy_gl_version() < 32) return false;
+    if (!benchsupport::openWindow(kSize) || epoxy_gl_version() < 32) return false;
     QmGLResetStates();
     LgDisplayLevel = 32;
     LgVisualEnv.sw[kVisPixelLighting] = 0;
@@ -163,24 +152,37 @@ void BM_ShaderKind(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The plain program, built once, and its uniform locations, looked up once.
+struct Plain {
+    GLuint program;
+    GLint color, back, spec, shin, alpha, emis, model, mv, pmv;
+};
+
+const Plain& plainProgram() {
+    static Plain p = [] {
+        auto* prog = new PkDi::GLSLProgram();
+        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainVert}, 0));
+        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainFrag}, 1));
+        prog->prepare();
+        const GLuint id = static_cast<GLuint>(prog->id());
+        auto at = [id](const char* n) { return glGetUniformLocation(id, n); };
+        return Plain{id, at("qmuColor"), at("qmuBackColor"), at("qmuSpecularColor"), at("qmuShininess"),
+                     at("qmuAlpha"), at("qmuEmission"), at("qmuModelMat"), at("qmuModelViewMat"),
+                     at("qmuProjModelViewMat")};
+    }();
+    return p;
+}
+
 void BM_PlainProgram(benchmark::State& state) {
     if (!setUp()) {
         state.SkipWithError("no GL 3.2 context");
         return;
     }
     const std::vector<Face>& faces = scene(size_t(state.range(0)));
-    static PkDi::GLSLProgram* plain = nullptr;
-    if (!plain) {
-        plain = new PkDi::GLSLProgram();
-        plain->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainVert}, 0));
-        plain->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainFrag}, 1));
-        plain->prepare();
-    }
-    const GLuint p = static_cast<GLuint>(plain->id());
-    auto at = [p](const char* n) { return glGetUniformLocation(p, n); };
-    const GLint color = at("qmuColor"), back = at("qmuBackColor"), spec = at("qmuSpecularColor"),
-                shin = at("qmuShininess"), alpha = at("qmuAlpha"), emis = at("qmuEmission"), model = at("qmuModelMat"),
-                mv = at("qmuModelViewMat"), pmv = at("qmuProjModelViewMat");
+    const Plain& P = plainProgram();
+    const GLuint p = P.program;
+    const GLint color = P.color, back = P.back, spec = P.spec, shin = P.shin, alpha = P.alpha, emis = P.emis,
+                model = P.model, mv = P.mv, pmv = P.pmv;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const Face& f : faces) {
@@ -259,18 +261,10 @@ void BM_PlainBlinnPhong(benchmark::State& state) {
         return;
     }
     const std::vector<Face>& faces = scene(size_t(state.range(0)));
-    static PkDi::GLSLProgram* plain = nullptr;
-    if (!plain) {
-        plain = new PkDi::GLSLProgram();
-        plain->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainVert}, 0));
-        plain->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainFrag}, 1));
-        plain->prepare();
-    }
-    const GLuint p = static_cast<GLuint>(plain->id());
-    auto at = [p](const char* n) { return glGetUniformLocation(p, n); };
-    const GLint color = at("qmuColor"), back = at("qmuBackColor"), spec = at("qmuSpecularColor"),
-                shin = at("qmuShininess"), alpha = at("qmuAlpha"), emis = at("qmuEmission"), model = at("qmuModelMat"),
-                mv = at("qmuModelViewMat"), pmv = at("qmuProjModelViewMat");
+    const Plain& P = plainProgram();
+    const GLuint p = P.program;
+    const GLint color = P.color, back = P.back, spec = P.spec, shin = P.shin, alpha = P.alpha, emis = P.emis,
+                model = P.model, mv = P.mv, pmv = P.pmv;
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         int i = 0;
@@ -298,51 +292,13 @@ BENCHMARK(BM_PlainBlinnPhong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmar
 BENCHMARK(BM_ShaderKind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainProgram)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Keeps the real times of every run by name, so that the median ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name) const {
-        auto it = times.find(name);
-        if (it == times.end() || it->second.empty()) return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<char*> args(argv, argv + argc);
-    static char reps[] = "--benchmark_repetitions=5";
-    static char mix[] = "--benchmark_enable_random_interleaving=true";
-    bool given = false;
-    for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-    if (!given) {
-        args.insert(args.begin() + 1, mix);
-        args.insert(args.begin() + 1, reps);
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* count : {"1000", "10000", "100000"}) {
-        const double kind = reporter.median(std::string("BM_ShaderKind/") + count);
-        const double plain = reporter.median(std::string("BM_PlainProgram/") + count);
-        if (kind > 0 && plain > 0)
-            std::printf("ratio shader kind Use / plain program, N = %s: %.2f (medians)\n", count, kind / plain);
-        const double face = reporter.median(std::string("BM_FaceKind/") + count);
-        const double blinn = reporter.median(std::string("BM_PlainBlinnPhong/") + count);
-        if (face > 0 && blinn > 0)
-            std::printf("ratio diShaderOn(6) + face setters / plain Blinn-Phong, N = %s: %.2f (medians)\n", count,
-                        face / blinn);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv, [](const benchsupport::RatioReporter& r) {
+        for (const char* count : {"1000", "10000", "100000"}) {
+            r.printRatio("shader kind Use / plain program", "BM_ShaderKind", "BM_PlainProgram", count);
+            r.printRatio("diShaderOn(6) + face setters / plain Blinn-Phong", "BM_FaceKind", "BM_PlainBlinnPhong", count);
+        }
+    });
 }
