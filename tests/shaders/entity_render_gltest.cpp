@@ -72,6 +72,44 @@ TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
     EXPECT_TRUE(disptest::near(pixel(0, 0), disptest::rgba(128, 128, 128), 1)) << pixel(0, 0);
 }
 
+TEST_F(EntityRender, Quad3TextureCombinesTheLitColourWithTheTexture) {
+    for (DlightRec& L : pub()->lights) L = DlightRec{};
+    DlightRec& L = pub()->lights[0];
+    L.on = 1;
+    L.kind = 2;
+    L.color[0] = L.color[1] = L.color[2] = 255;
+    L.intensity = 1.0f;
+    L.dir[2] = -1.0f;
+    pub()->face.front = {1.0f, 0.8f, 0.4f};
+    pub()->face.diffuse = 0.9f;
+    pub()->face.specular = 0.0f;
+    pub()->face.transparency = 0.0f;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    const unsigned char grey[4] = {128, 128, 128, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, grey);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    QmDispPriVars::get()->gl.boundTex = static_cast<i32>(tex);
+    auto draw = [&](LeShaderType kind, int mode) {
+        QmDispPriVars::get()->gl.texMode = mode;
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrOn(kind, LgIdentMat, 1);
+        quad(1.0f);
+        diShdrOff();
+        return pixel(32, 32);
+    };
+    const disptest::Rgba lit = draw(LeShaderType::Quad3, 0);
+    EXPECT_TRUE(disptest::near(lit, disptest::rgba(230, 184, 92), 3)) << lit;
+    const disptest::Rgba modulated = draw(LeShaderType::Quad3Texture, 3);
+    EXPECT_TRUE(disptest::near(modulated, disptest::rgba(lit.r / 2, lit.g / 2, lit.b / 2), 2)) << modulated;
+    const disptest::Rgba replaced = draw(LeShaderType::Quad3Texture, 4);
+    EXPECT_TRUE(disptest::near(replaced, disptest::rgba(128, 128, 128), 1)) << replaced;
+    glDeleteTextures(1, &tex);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(EntityRender, SilhouetteLinesOutlineASphere) {
     if (LgDisplayLevel < 32) GTEST_SKIP() << "geometry stages from level 32";
     glClearColor(1, 1, 1, 1);

@@ -13,8 +13,10 @@ void QmLighting(in vec3 ecVertex, in vec3 ecNormal);
 
 void main()
 {
-    vec4 ec = qmuModelViewMat * qmaPosition;
-    vec3 n = mat3(qmuModelViewMat[0].xyz, qmuModelViewMat[1].xyz, qmuModelViewMat[2].xyz) * qmaNormal;
+    // Switched on with a matrix (mode 1) a kind gets no model-view matrix: it lights in world space.
+    mat4 mv = qmuModelViewMat[3][3] == 0.0 ? qmuModelMat : qmuModelViewMat;
+    vec4 ec = mv * qmaPosition;
+    vec3 n = mat3(mv[0].xyz, mv[1].xyz, mv[2].xyz) * qmaNormal;
     QmLighting(ec.xyz, n);
     qmvEcNormalK = n;
     qmvWorld = (qmuModelMat * qmaPosition).xyz;

@@ -9,7 +9,8 @@
 //   QmLtSpotScrn   a spot light fixed to the eye (eye-space position and axis).
 // Positions and normals of the calls are in eye space. World lights follow the view: they
 // are taken to eye space by the view part of qmuModelViewMat, that is qmuModelViewMat times
-// the inverse of qmuModelMat.
+// the inverse of qmuModelMat. A kind switched on with a matrix gets no model-view matrix: then
+// world space stands for eye space.
 
 uniform mat4 qmuModelMat;
 uniform mat4 qmuModelViewMat;
@@ -37,15 +38,20 @@ mat3 QmLtInverse3(in mat3 m)
     return mat3(t[0][0], t[1][0], t[2][0], t[0][1], t[1][1], t[2][1], t[0][2], t[1][2], t[2][2]);
 }
 
+mat4 QmLtModelView()
+{
+    return qmuModelViewMat[3][3] == 0.0 ? qmuModelMat : qmuModelViewMat;
+}
+
 vec3 QmLtWorldDirToEye(in vec3 d)
 {
-    return QmLtRot(qmuModelViewMat) * (QmLtInverse3(QmLtRot(qmuModelMat)) * d);
+    return QmLtRot(QmLtModelView()) * (QmLtInverse3(QmLtRot(qmuModelMat)) * d);
 }
 
 vec3 QmLtWorldPosToEye(in vec3 p)
 {
     vec3 object = QmLtInverse3(QmLtRot(qmuModelMat)) * (p - qmuModelMat[3].xyz);
-    return (qmuModelViewMat * vec4(object, 1.0)).xyz;
+    return (QmLtModelView() * vec4(object, 1.0)).xyz;
 }
 
 float QmLtAttenuation(in float d, in float c, in float l, in float q)
