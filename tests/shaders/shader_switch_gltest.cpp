@@ -79,8 +79,6 @@ TEST_F(Switching, BelowLevel20NothingIsTouched) {
     LgDisplayLevel = shadertest::contextLevel();
 }
 
-// A kind whose first Use throws is deleted, not cached: a program whose float array meets a
-// sampler raises "Unknown uniform type" inside the switch, which drops it.
 TEST_F(Switching, EveryKindSwitchesOnWhereItLinks) {
     for (int k = 0; k < PkDi::kShaderKinds; ++k) {
         if (LgDisplayLevel < 32 && (k == 12 || k == 13 || k == 14 || k == 24 || k == 26)) continue;
