@@ -18,10 +18,10 @@ namespace {
 // The render-texture echo takes units 0 to 11; a kind's own samplers start above them.
 constexpr i32 kFirstSamplerUnit = 12;
 
-std::vector<float> column4x4(const double* m) {
-    std::vector<float> v(16);
-    for (int i = 0; i < 16; ++i) v[i] = static_cast<float>(m[i]);
-    return v;
+// In place: a value sent at every switch-on reuses its storage.
+void assign16(std::vector<float>& v, const double* m) {
+    v.resize(16);
+    for (int i = 0; i < 16; ++i) v[static_cast<size_t>(i)] = static_cast<float>(m[i]);
 }
 }  // namespace
 
@@ -124,7 +124,7 @@ void Shader::AddUniValue(const std::string& name, const _Dcolor& v) {
 }
 
 void Shader::AddUniValue(const std::string& name, _Dplanef v) { floatArrays_[name] = {v.a, v.b, v.c, v.d}; }
-void Shader::AddUniValue(const std::string& name, const double* m) { floatArrays_[name] = column4x4(m); }
+void Shader::AddUniValue(const std::string& name, const double* m) { assign16(floatArrays_[name], m); }
 void Shader::AddUniValue(const std::string& name, const float* m) { floatArrays_[name].assign(m, m + 16); }
 
 void Shader::AddClipPlaneUniValue() {
