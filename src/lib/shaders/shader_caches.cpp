@@ -9,19 +9,21 @@
 
 namespace PkDi {
 
+// The caches outlive every static destructor: what they hold is released by the teardown, on
+// a current context, never at exit.
 std::unordered_map<std::string, GLSLProgram*>& shdrProgramCache() {
-    static std::unordered_map<std::string, GLSLProgram*> cache(8);
-    return cache;
+    static auto* cache = new std::unordered_map<std::string, GLSLProgram*>(8);
+    return *cache;
 }
 
 std::unordered_map<int, Shader*>& shdrEntityCache() {
-    static std::unordered_map<int, Shader*> cache(8);
-    return cache;
+    static auto* cache = new std::unordered_map<int, Shader*>(8);
+    return *cache;
 }
 
 std::unordered_map<int, Shader*>& shdrAnalysisCache() {
-    static std::unordered_map<int, Shader*> cache(8);
-    return cache;
+    static auto* cache = new std::unordered_map<int, Shader*>(8);
+    return *cache;
 }
 
 }  // namespace PkDi

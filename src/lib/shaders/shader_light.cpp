@@ -27,9 +27,10 @@ const char* const kAttn = "in float ltAttnConst, in float ltAttnLine, in float l
 const char* const kSpot = "in vec3 ltSpotDirection, in float ltSpotCosCutoff, in float ltSpotExponent, ";
 
 using StageList = std::vector<std::unique_ptr<PkDi::GLSLShader>>;
+// Never destroyed at exit: its GL shaders are deleted by the teardown, on a current context.
 std::array<StageList, kModels>& lists() {
-    static std::array<StageList, kModels> l;
-    return l;
+    static auto* l = new std::array<StageList, kModels>();
+    return *l;
 }
 
 bool pixelLighting() { return static_cast<int8_t>(LgVisualEnv.sw[kVisPixelLighting]) > 0; }

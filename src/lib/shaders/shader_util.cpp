@@ -28,9 +28,10 @@ const Module kModules_[kModules] = {
     {"QmCmVerQuadTC", 3}, {"QmCmVerQuadTE", 4},   {"QmCmVerNormals", 2},
 };
 
+// Never destroyed at exit: its GL shaders are deleted by the teardown, on a current context.
 std::array<std::unique_ptr<PkDi::GLSLShader>, kModules>& table() {
-    static std::array<std::unique_ptr<PkDi::GLSLShader>, kModules> t;
-    return t;
+    static auto* t = new std::array<std::unique_ptr<PkDi::GLSLShader>, kModules>();
+    return *t;
 }
 
 bool vendorIs(const char* prefix, size_t n) { return LgGLVendor && strncasecmp(LgGLVendor, prefix, n) == 0; }
