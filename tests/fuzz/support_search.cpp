@@ -46,11 +46,21 @@ const Tree& tree() {
     return t;
 }
 
+// The generated GLSL tree, which "shaders" names resolve into, also counts as inside.
+const std::string& shadersRoot() {
+    static const std::string root = [] {
+        char real[PATH_MAX];
+        return std::string(::realpath(LuPathShaders(), real) ? real : LuPathShaders());
+    }();
+    return root;
+}
+
 void checkInside(const char* found) {
     char real[PATH_MAX];
     FUZZ_CHECK(::realpath(found, real) != nullptr, found);
-    const std::string p = real, inside = tree().data + "/";
-    FUZZ_CHECK(p.compare(0, inside.size(), inside) == 0, found);
+    const std::string p = real, inside = tree().data + "/", shaders = shadersRoot();
+    const bool inShaders = p == shaders || p.compare(0, shaders.size() + 1, shaders + "/") == 0;
+    FUZZ_CHECK(p.compare(0, inside.size(), inside) == 0 || inShaders, found);
 }
 
 }  // namespace

@@ -19,4 +19,5 @@ struct DspSectVars {
     i32 pass = 0;              // the section pass last set
     i32 profIdx[2] = {-1, -1}; // profile-section indices, set by the host
     i32 profData[12] = {};
+    i32 compExclude = 0;       // the section leaves the components alone
 };

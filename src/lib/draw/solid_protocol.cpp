@@ -54,7 +54,7 @@ void diSolidDraw(i32 id, const DfaceDspAt& face, const _Dmatrix3& place, const S
         // under a shared id that the screen would keep for every later entity.
         diSolidSend(0, face, mesh, lo, hi);
     } else if (!v.readsSoftware || pub->solidSoftware == 0) {
-        if (v.shaderOn) diShdrOn(PkDi::Arrow);
+        if (v.shaderOn) diShdrOn(PkDi::LeShaderType::Arrow);
         if (attribOn(v.attrib, face, false)) dev.devSetFaceAttrib(&face);
         if (!diVBOFace_Draw(id)) {
             build(mesh, arg);

@@ -95,8 +95,8 @@ i32 diTextureQuadDraw(const DtexQuad3Rec* rec, i32 screen) {
     } else {
         const i32 mode = screen ? 2 : 1;
         if (!pub->screen.quadHold) {
-            const PkDi::LeShaderType kind = screen ? (textured ? PkDi::Quad2Texture : PkDi::Quad2)
-                                                   : (textured ? PkDi::Quad3Texture : PkDi::Quad3);
+            using K = PkDi::LeShaderType;
+            const K kind = screen ? (textured ? K::Quad2Texture : K::Quad2) : (textured ? K::Quad3Texture : K::Quad3);
             diShdrOn(kind, q, mode);
             shaderOn = true;
             if (textured) diShdrSetTextureScale(float(rec->texScaleU), float(rec->texScaleV));

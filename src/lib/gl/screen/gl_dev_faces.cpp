@@ -9,6 +9,7 @@
 #include "disp/glscreen.h"
 #include "disp/matrix.h"
 #include "disp/gllevel.h"
+#include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "gl/screen/gl_attrib_feed.h"
 #include "gl/screen/gl_dev_vbo.h"
@@ -19,6 +20,26 @@
 namespace {
 
 constexpr i32 kChunk = 144;  // indices between escape checks: 48 triangles
+
+// The pass presets light no face through the fixed-function pipeline from GL level 20 on:
+// an immediate face entry that finds no shader on draws under the Face kind, switched on for
+// the entry and off after it. Faces with colours or texture coordinates of their own keep the
+// fixed-function path, which shows those.
+class FaceShaderScope {
+public:
+    explicit FaceShaderScope(bool material = true)
+        : own_(material && LgDisplayLevel >= 20 && !LgDspShdrActiveId) {
+        if (own_) diShdrOn(PkDi::LeShaderType::Face);
+    }
+    ~FaceShaderScope() {
+        if (own_) diShdrOff();
+    }
+    FaceShaderScope(const FaceShaderScope&) = delete;
+    FaceShaderScope& operator=(const FaceShaderScope&) = delete;
+
+private:
+    bool own_;
+};
 
 // How each vertex of a face record is sent.
 enum class VertexForm { Plain, Colour, Normal, ColourNormal, TexAbs1, TexAbs2, Tex1, Tex2, NormalTex3 };
@@ -140,9 +161,13 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
     if (tex3) diGLTexCoord3(n);
 }
 
+bool materialOnly(const FaceData& d) { return d.form == VertexForm::Plain || d.form == VertexForm::Normal; }
+}
+
 }  // namespace
 
 i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
+    FaceShaderScope shader;
     glBegin(GL_TRIANGLES);
     for (i32 i = 0; i < count; ++i)
         for (int v = 0; v < 3; ++v) {
@@ -155,6 +180,7 @@ i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
 
 i32 diGLTriSetImm(const DtriSet* rec) {
     const FaceData d = faceData(rec, false);
+    FaceShaderScope shader(materialOnly(d));
     const int64_t total = dspItems(rec->count, 3);
     glBegin(GL_TRIANGLES);
     for (int64_t start = 0; start < total; start += kChunk) {
@@ -175,6 +201,7 @@ i32 diGLTriSetImm(const DtriSet* rec) {
 
 i32 diGLTriStripImm(const DtriStrip* rec) {
     const FaceData d = faceData(rec, true);
+    FaceShaderScope shader(materialOnly(d));
     const bool tex3 = d.form == VertexForm::NormalTex3;
     const u32* p = rec->index;
     for (i32 s = 0; s < rec->count; ++s) {
