@@ -140,9 +140,9 @@ int FaceVBO::draw() {
     if (diDrawTransCheck(pub->face.curTransparent)) return 1;
     if (LgDspShdrActiveId == 0) {
         if (!silhouettePreset())
-            diShaderOn(PkDi::Face);
+            diShdrOn(PkDi::LeShaderType::Face);
         else if (LgGeomShdrEnable)
-            diShaderOn(PkDi::Silhouette);
+            diShdrOn(PkDi::LeShaderType::Silhouette);
     }
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     LgDspSetup.atVert(kStride);

@@ -162,7 +162,6 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
 }
 
 bool materialOnly(const FaceData& d) { return d.form == VertexForm::Plain || d.form == VertexForm::Normal; }
-}
 
 }  // namespace
 
