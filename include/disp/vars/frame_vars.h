@@ -10,4 +10,5 @@ struct DspFrameVars {
     i32 phase = 0;
     i32 travExitCode = 0; // written by the host; diTravExit compares its code with it
     i32 blankedView = 0;  // toggled by diRevVis: nonzero, the blanked entities are shown
+    i32 vboReset = 0;     // set by diVBOClear: every buffer of the context group was dropped
 };
