@@ -14,6 +14,7 @@
 #include "disp/gllevel.h"
 #include "disp/glscreen.h"
 #include "disp/module.h"
+#include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "gl_fixture.h"
 #include "vbo/vbo_gl.h"
@@ -56,6 +57,8 @@ protected:
         for (GLuint b = 1; b < 100; ++b) n += glIsBuffer(b) ? 1 : 0;
         return n;
     }
+
+    static disptest::Rgba readPixelOf(const std::vector<disptest::Rgba>& px, int x, int y) { return px[y * 64 + x]; }
 
     PkDi::Context* ctx_ = nullptr;
     DtriSet rec_{};
@@ -145,6 +148,64 @@ TEST_F(FaceBuffers, ImmediateNormalsAlsoFeedAttributeOneWhereShadersReadIt) {
         EXPECT_EQ((std::vector<float>{a[0], a[1], a[2]}), (std::vector<float>{0.6f, 0, 0.8f})) << "the last normal";
     else
         EXPECT_EQ((std::vector<float>{a[0], a[1], a[2]}), (std::vector<float>{5, 5, 5})) << "untouched below 21";
+}
+
+GLuint compile(GLenum kind, const char* text) {
+    GLuint sh = glCreateShader(kind);
+    glShaderSource(sh, 1, &text, nullptr);
+    glCompileShader(sh);
+    return sh;
+}
+
+// A program of the test's own with the buffers' attribute locations: red by the normal's z.
+GLuint normalProgram() {
+    const GLuint vs = compile(GL_VERTEX_SHADER,
+                              "#version 120\nattribute vec3 qmaPosition; attribute vec3 qmaNormal; varying float z;\n"
+                              "void main() { z = qmaNormal.z; gl_Position = vec4(qmaPosition - 0.5, 1.0); }\n");
+    const GLuint fs = compile(GL_FRAGMENT_SHADER,
+                              "#version 120\nvarying float z; void main() { gl_FragColor = vec4(z, 0.0, 0.0, 1.0); }\n");
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glBindAttribLocation(p, 0, "qmaPosition");
+    glBindAttribLocation(p, 1, "qmaNormal");
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+TEST_F(FaceBuffers, BufferAndImmediateDrawTheSamePixels) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    const GLuint prog = normalProgram();
+    ASSERT_NE(prog, 0u);
+    glUseProgram(prog);
+    const u32 active = LgDspShdrActiveId;
+    LgDspShdrActiveId = prog;   // the buffer keeps the program in use
+    glViewport(0, 0, 64, 64);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    diGLDevTriStrip3(0, 0, &rec_);
+    const std::vector<disptest::Rgba> immediate = pixels();
+    glClear(GL_COLOR_BUFFER_BIT);
+    LgDspSetup.setupFace();
+    diGLDevTriStrip3(0, -3, &rec_);   // built and drawn from the buffer
+    const std::vector<disptest::Rgba> buffered = pixels();
+    LgDspSetup.setupWire();
+    LgDspShdrActiveId = active;
+    glUseProgram(0);
+    glDeleteProgram(prog);
+    EXPECT_EQ(readPixelOf(immediate, 16, 16), disptest::rgba(255, 0, 0)) << "attribute 1 fed in immediate mode";
+    EXPECT_EQ(readPixelOf(immediate, 48, 48), disptest::rgba(0, 0, 0));
+    EXPECT_TRUE(immediate == buffered);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(FaceBuffers, AtLowLevelsNothingIsMade) {
