@@ -1,29 +1,22 @@
 // Arcs and circles tessellated at the view's angular step, and 2D triangle records.
 #pragma once
-#include "PkDi/VertexBuffer.h"
+#include "PkDi/WireVBO.h"
 #include "disp/records.h"
 
 namespace PkDi {
 
-class DISP_API CircleVBO : public VertexBuffer {
+class DISP_API CircleVBO : public ArrayVBO {
 public:
     CircleVBO(const _Dmatrix3* placement, double radius, bool filled);
-    ~CircleVBO() override;
-    CircleVBO(const CircleVBO&) = delete;
-    CircleVBO& operator=(const CircleVBO&) = delete;
     int draw() override;
-    unsigned name() const { return buf_; }
-    int count() const { return count_; }
     double step() const { return step_; }
 
 protected:
-    CircleVBO() : VertexBuffer(0) {}
+    CircleVBO() = default;
     // Points of the sweep under m into the GL buffer; full circle when end - start is 2π.
     void tessellate(const _Dmatrix3* m, double start, double end);
     int drawBound() const;
 
-    unsigned buf_ = 0;
-    int count_ = 0;
     u8 filled_ = 0;
     double radius_ = 0.0;
     double step_ = 0.0;
@@ -42,19 +35,12 @@ private:
     _Dmatrix3 place_ = {};
 };
 
-class DISP_API TriagVBO : public VertexBuffer {
+class DISP_API TriagVBO : public ArrayVBO {
 public:
     explicit TriagVBO(const Dtriag2Rec* rec);
-    ~TriagVBO() override;
-    TriagVBO(const TriagVBO&) = delete;
-    TriagVBO& operator=(const TriagVBO&) = delete;
     int draw() override;
-    unsigned name() const { return buf_; }
-    int count() const { return count_; }
 
 private:
-    unsigned buf_ = 0;
-    int count_ = 0;
     i32 mode_ = 0;
 };
 

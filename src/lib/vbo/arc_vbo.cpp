@@ -49,18 +49,15 @@ bool fillOutline(const std::vector<float>& outline, std::vector<float>& out) {
 
 namespace PkDi {
 
-CircleVBO::CircleVBO(const _Dmatrix3* m, double radius, bool filled) : VertexBuffer(0) {
+CircleVBO::CircleVBO(const _Dmatrix3* m, double radius, bool filled) {
     setType(Circle);
     filled_ = filled ? 1 : 0;
     radius_ = radius;
     tessellate(m, 0.0, kTwoPi);
 }
 
-CircleVBO::~CircleVBO() { diVBODeleteBuffer(&buf_); }
-
 void CircleVBO::tessellate(const _Dmatrix3* m, double start, double end) {
-    diVBODeleteBuffer(&buf_);
-    count_ = 0;
+    release();
     double step = 0.0;
     // A step of 0 or one that is not finite gives no reservation and no points.
     if (diCalcArcDiv(radius_, &step) != 0 || !std::isfinite(step) || step <= 0.0 || 360.0 / step > 1e7) return;
@@ -85,8 +82,7 @@ void CircleVBO::tessellate(const _Dmatrix3* m, double start, double end) {
     } else {
         v.swap(outline);
     }
-    if (!v.empty() && diVBOUpload(GL_ARRAY_BUFFER, v.size() * sizeof(float), v.data(), &buf_))
-        count_ = static_cast<int>(v.size() / 3);
+    upload(v.data(), v.size(), static_cast<int>(v.size() / 3));
 }
 
 int CircleVBO::drawBound() const {
@@ -134,16 +130,14 @@ int ArcVBO::draw() {
     return drawBound();
 }
 
-TriagVBO::TriagVBO(const Dtriag2Rec* rec) : VertexBuffer(0), mode_(rec->prim) {
+TriagVBO::TriagVBO(const Dtriag2Rec* rec) : mode_(rec->prim) {
     // A negative count or missing points give an empty buffer.
     const i32 n = rec->count > 0 && rec->pts ? rec->count : 0;
     std::vector<float> v;
     v.reserve(3 * static_cast<size_t>(n));
     for (i32 i = 0; i < n; ++i) v.insert(v.end(), {rec->pts[2 * i], rec->pts[2 * i + 1], 0.0f});
-    if (n > 0 && diVBOUpload(GL_ARRAY_BUFFER, v.size() * sizeof(float), v.data(), &buf_)) count_ = n;
+    upload(v.data(), v.size(), n);
 }
-
-TriagVBO::~TriagVBO() { diVBODeleteBuffer(&buf_); }
 
 int TriagVBO::draw() {
     if (count_ == 0) return 0;
@@ -159,20 +153,11 @@ int TriagVBO::draw() {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
-template <class B>
-i32 registerNew(const char* name, i32 id, B* vb) {
-    if (!PkDi::Module::bufMan().insert(name, id, vb)) {
-        delete vb;
-        return 1;
-    }
-    return 0;
-}
-
 template <class F>
 i32 makeKeyed(const char* name, i32 id, F build) {
     if (!LgVBODisp || !PkDi::Module::started()) return 0;
     try {
-        return registerNew(name, id, build());
+        return diVBORegister(name, id, build());
     } catch (...) {
         return 1;
     }

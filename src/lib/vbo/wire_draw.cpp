@@ -76,3 +76,9 @@ i32 diVBOKeyDraw(const char* name, i32 id) {
 void diVBOKeyErase(const char* name, i32 id) {
     if (PkDi::Module::started()) PkDi::Module::bufMan().erase(name, id, PkDi::VertexBuffer::Undefine);
 }
+
+i32 diVBORegister(const char* name, i32 id, PkDi::VertexBuffer* vb) {
+    if (PkDi::Module::bufMan().insert(name, id, vb)) return 0;
+    delete vb;
+    return 1;
+}

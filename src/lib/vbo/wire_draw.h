@@ -40,3 +40,8 @@ void diVBOGrowBox(_Dlimit3* box, int n, const float* xyz);
 i32 diVBOKeyDraw(const char* name, i32 id);
 // Deletes every buffer of (name, id).
 void diVBOKeyErase(const char* name, i32 id);
+// Registers vb under (name, id); 1, with vb deleted, when the registry refuses it.
+namespace PkDi {
+class VertexBuffer;
+}
+i32 diVBORegister(const char* name, i32 id, PkDi::VertexBuffer* vb);

@@ -18,10 +18,6 @@
 double LgVBOPartEdgeTolFac = 0.5;
 
 namespace {
-void upload(const std::vector<float>& v, unsigned* buf) {
-    if (!v.empty()) diVBOUpload(GL_ARRAY_BUFFER, v.size() * sizeof(float), v.data(), buf);
-}
-
 void applyUnlessApplied(const DwireAt& at) {
     if (!(at.flags & kAtApplied)) diVBOSetAttrib(at);
 }
@@ -29,17 +25,26 @@ void applyUnlessApplied(const DwireAt& at) {
 
 namespace PkDi {
 
-EdgeVBO::EdgeVBO(int n, const float* xyz) : VertexBuffer(0) {
+ArrayVBO::~ArrayVBO() { release(); }
+
+void ArrayVBO::release() {
+    diVBODeleteBuffer(&buf_);
+    count_ = 0;
+}
+
+void ArrayVBO::upload(const float* v, size_t floats, int vertices) {
+    release();
+    if (floats && diVBOUpload(GL_ARRAY_BUFFER, floats * sizeof(float), v, &buf_)) count_ = vertices;
+}
+
+EdgeVBO::EdgeVBO(int n, const float* xyz) {
     setType(Edge);
     diDispLimitsInit(&box_);
     tolerance_ = LgDspPtrs.dspDisplayTolerance() * LgVBOPartEdgeTolFac;
     if (n < 2 || !xyz) return;
     diVBOGrowBox(&box_, n, xyz);
-    upload(std::vector<float>(xyz, xyz + 3 * static_cast<size_t>(n)), &buf_);
-    if (buf_) count_ = n;
+    upload(xyz, 3 * static_cast<size_t>(n), n);
 }
-
-EdgeVBO::~EdgeVBO() { diVBODeleteBuffer(&buf_); }
 
 int EdgeVBO::draw() {
     if (count_ == 0) return 0;
@@ -48,15 +53,12 @@ int EdgeVBO::draw() {
     return 1;
 }
 
-CurveVBO::CurveVBO(int n, const float* xyz) : VertexBuffer(0) {
+CurveVBO::CurveVBO(int n, const float* xyz) {
     setType(Curve);
     tolerance_ = LgDspPtrs.dspDisplayTolerance();
     if (n < 2 || !xyz) return;
-    upload(std::vector<float>(xyz, xyz + 3 * static_cast<size_t>(n)), &buf_);
-    if (buf_) count_ = n;
+    upload(xyz, 3 * static_cast<size_t>(n), n);
 }
-
-CurveVBO::~CurveVBO() { diVBODeleteBuffer(&buf_); }
 
 int CurveVBO::draw() {
     if (count_ == 0 || diVBOTooCoarse(tolerance_)) return 0;
@@ -64,7 +66,7 @@ int CurveVBO::draw() {
     return 1;
 }
 
-PlineVBO::PlineVBO(const Dpline3Rec* rec) : VertexBuffer(0), at_(rec->at) {
+PlineVBO::PlineVBO(const Dpline3Rec* rec) : at_(rec->at) {
     if (rec->count < 2 || !rec->pts) return;
     const size_t n = 3 * static_cast<size_t>(rec->count);
     std::vector<float> v;
@@ -75,11 +77,8 @@ PlineVBO::PlineVBO(const Dpline3Rec* rec) : VertexBuffer(0), at_(rec->at) {
         const double* p = static_cast<const double*>(rec->pts);
         v.assign(p, p + n);
     }
-    upload(v, &buf_);
-    if (buf_) count_ = rec->count;
+    upload(v.data(), v.size(), rec->count);
 }
-
-PlineVBO::~PlineVBO() { diVBODeleteBuffer(&buf_); }
 
 int PlineVBO::draw() {
     if (count_ == 0) return 0;
@@ -88,15 +87,13 @@ int PlineVBO::draw() {
     return 1;
 }
 
-CutVBO::CutVBO(DwireAt at, int n, const double* xyzst) : VertexBuffer(0), at_(at) {
+CutVBO::CutVBO(DwireAt at, int n, const double* xyzst) : at_(at) {
     setType(Cut);
     if (n < 2 || !xyzst) return;
     // The caller's doubles stay as they are: the floats go to a copy of our own.
-    upload(std::vector<float>(xyzst, xyzst + 5 * static_cast<size_t>(n)), &buf_);
-    if (buf_) count_ = n;
+    const std::vector<float> v(xyzst, xyzst + 5 * static_cast<size_t>(n));
+    upload(v.data(), v.size(), n);
 }
-
-CutVBO::~CutVBO() { diVBODeleteBuffer(&buf_); }
 
 int CutVBO::draw() {
     if (count_ == 0) return 0;
@@ -122,7 +119,7 @@ void appendEdge(const DtriEdgeRec* r, const T* v, const T* nrm, std::vector<floa
 }
 }  // namespace
 
-ShEdgeVBO::ShEdgeVBO(const DtriEdgeRec* rec) : VertexBuffer(0) {
+ShEdgeVBO::ShEdgeVBO(const DtriEdgeRec* rec) {
     setType(ShEdge);
     if (rec->count < 2 || !rec->verts || !rec->index) return;
     std::vector<float> v;
@@ -132,11 +129,8 @@ ShEdgeVBO::ShEdgeVBO(const DtriEdgeRec* rec) : VertexBuffer(0) {
         appendEdge(rec, static_cast<const float*>(rec->verts), static_cast<const float*>(rec->normals), v);
     else
         appendEdge(rec, static_cast<const double*>(rec->verts), static_cast<const double*>(rec->normals), v);
-    upload(v, &buf_);
-    if (buf_) count_ = rec->count;
+    upload(v.data(), v.size(), rec->count);
 }
-
-ShEdgeVBO::~ShEdgeVBO() { diVBODeleteBuffer(&buf_); }
 
 int ShEdgeVBO::draw() {
     if (count_ == 0) return 0;
@@ -154,13 +148,11 @@ int ShEdgeVBO::draw() {
     return 1;
 }
 
-LineVBO::LineVBO(const float* p1, const float* p2) : VertexBuffer(0) {
+LineVBO::LineVBO(const float* p1, const float* p2) {
     if (!p1 || !p2) return;
     const float v[6] = {p1[0], p1[1], p1[2], p2[0], p2[1], p2[2]};
-    if (diVBOUpload(GL_ARRAY_BUFFER, sizeof v, v, &buf_)) count_ = 2;
+    upload(v, 6, 2);
 }
-
-LineVBO::~LineVBO() { diVBODeleteBuffer(&buf_); }
 
 int LineVBO::draw() {
     if (count_ == 0) return 0;
@@ -185,11 +177,7 @@ i32 enter(const char* name, i32 id, B* vb) {
         return 1;
     }
     vb->draw();
-    if (!PkDi::Module::bufMan().insert(name, id, vb)) {
-        delete vb;
-        return 1;
-    }
-    return 0;
+    return diVBORegister(name, id, vb);
 }
 
 template <class F>
