@@ -16,6 +16,7 @@
 #include "disp/vbo.h"
 #include "gl_fixture.h"
 #include "recorder.h"
+#include "vbo_names.h"
 #include "vbo/vbo_gl.h"
 
 namespace wiretest {
@@ -61,12 +62,7 @@ protected:
         LuDispExit();
         GlTest::TearDown();
     }
-    // GL buffer names alive among the first few hundred (the driver hands them out rising).
-    static int liveNames() {
-        int n = 0;
-        for (GLuint b = 1; b < 400; ++b) n += glIsBuffer(b) ? 1 : 0;
-        return n;
-    }
+    static int liveNames() { return vbotest::liveBufferNames(); }
     // The pixels after clearing and drawing.
     template <class F>
     std::vector<disptest::Rgba> drawn(F draw) {

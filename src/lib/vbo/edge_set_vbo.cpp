@@ -227,6 +227,18 @@ i32 drawSet(const char* name, i32 id, PkDi::VertexBuffer::Type t) {
     return s ? s->draw() : 0;
 }
 
+// Runs f on the set of the key: 1 when there is none, else 0.
+template <class S, class F>
+i32 withSet(const char* name, i32 id, PkDi::VertexBuffer::Type t, F f) {
+    S* s = findSet<S>(name, id, t);
+    if (!s) return 1;
+    try {
+        f(*s);
+    } catch (...) {
+    }
+    return 0;
+}
+
 void eraseSet(const char* name, i32 id, PkDi::VertexBuffer::Type t) {
     if (PkDi::Module::started()) PkDi::Module::bufMan().erase(name, id, t);
 }
@@ -238,23 +250,11 @@ constexpr auto kShEdgeSet = PkDi::VertexBuffer::ShEdgeSet;
 i32 diVBOBrepEdge_Create(const char* name, i32 id) { return createSet<PkDi::EdgeSetVBO>(name, id); }
 
 i32 diVBOBrepEdge_Add(const char* name, i32 id, const DwireAt* at, i32 n, const float* xyz) {
-    PkDi::EdgeSetVBO* s = findSet<PkDi::EdgeSetVBO>(name, id, kEdgeSet);
-    if (!s) return 1;
-    try {
-        s->add(at, n, xyz);
-    } catch (...) {
-    }
-    return 0;
+    return withSet<PkDi::EdgeSetVBO>(name, id, kEdgeSet, [&](PkDi::EdgeSetVBO& s) { s.add(at, n, xyz); });
 }
 
 i32 diVBOBrepEdge_LoadData(const char* name, i32 id) {
-    PkDi::EdgeSetVBO* s = findSet<PkDi::EdgeSetVBO>(name, id, kEdgeSet);
-    if (!s) return 1;
-    try {
-        s->load();
-    } catch (...) {
-    }
-    return 0;
+    return withSet<PkDi::EdgeSetVBO>(name, id, kEdgeSet, [](PkDi::EdgeSetVBO& s) { s.load(); });
 }
 
 i32 diVBOBrepEdge_OutOfTolerance(const char* name, i32 id) {
@@ -269,23 +269,11 @@ void diVBOBrepEdge_Delete(const char* name, i32 id) { eraseSet(name, id, kEdgeSe
 i32 diVBOBrepShEdge_Create(const char* name, i32 id) { return createSet<PkDi::ShEdgeSetVBO>(name, id); }
 
 i32 diVBOBrepShEdge_Add(const char* name, i32 id, i32 key, const DtriEdgeRec* rec) {
-    PkDi::ShEdgeSetVBO* s = findSet<PkDi::ShEdgeSetVBO>(name, id, kShEdgeSet);
-    if (!s) return 1;
-    try {
-        s->add(key, rec);
-    } catch (...) {
-    }
-    return 0;
+    return withSet<PkDi::ShEdgeSetVBO>(name, id, kShEdgeSet, [&](PkDi::ShEdgeSetVBO& s) { s.add(key, rec); });
 }
 
 i32 diVBOBrepShEdge_LoadData(const char* name, i32 id) {
-    PkDi::ShEdgeSetVBO* s = findSet<PkDi::ShEdgeSetVBO>(name, id, kShEdgeSet);
-    if (!s) return 1;
-    try {
-        s->load();
-    } catch (...) {
-    }
-    return 0;
+    return withSet<PkDi::ShEdgeSetVBO>(name, id, kShEdgeSet, [](PkDi::ShEdgeSetVBO& s) { s.load(); });
 }
 
 i32 diVBOBrepShEdge_Draw(const char* name, i32 id) { return drawSet<PkDi::ShEdgeSetVBO>(name, id, kShEdgeSet); }

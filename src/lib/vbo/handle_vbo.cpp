@@ -35,6 +35,18 @@ void store(PkDi::VertexBuffer** s, PkDi::VertexBuffer* vb) {
     *s = vb;
 }
 
+// Deletes the slot's buffer and stores what make gives (null on a failure). 0.
+template <class F>
+i32 replace(PkDi::VertexBuffer** s, F make) {
+    if (!s) return 0;
+    try {
+        store(s, nullptr);
+        *s = make();
+    } catch (...) {
+    }
+    return 0;
+}
+
 i32 drawSlot(DvboList& list, i32 h) {
     if (h >= 0 || diVBOSkipDraw()) return 0;
     return diVBOListDraw(-1 - h, list);
@@ -148,26 +160,15 @@ i32 diVBOLine_Idx() { return diVBOListIdx(diVBOLineList()); }
 
 i32 diVBOLine_Create(i32 h, const float* p1, const float* p2) {
     PkDi::VertexBuffer** s = p1 && p2 ? slot(diVBOLineList(), h) : nullptr;
-    if (!s) return 0;
-    try {
-        store(s, nullptr);
+    return replace(s, [&] {
         auto* vb = new PkDi::LineVBO(p1, p2);
-        *s = vb;
         vb->draw();
-    } catch (...) {
-    }
-    return 0;
+        return vb;
+    });
 }
 
 i32 diVBOLine_CreateEmpty(i32 h) {
-    PkDi::VertexBuffer** s = slot(diVBOLineList(), h);
-    if (!s) return 0;
-    try {
-        store(s, nullptr);
-        *s = new PkDi::LineVBO(nullptr, nullptr);
-    } catch (...) {
-    }
-    return 0;
+    return replace(slot(diVBOLineList(), h), [] { return new PkDi::LineVBO(nullptr, nullptr); });
 }
 
 void diVBOLine_Delete(i32 h) { deleteSlot(diVBOLineList(), h); }
@@ -176,14 +177,7 @@ i32 diVBOLine_Draw(i32 h) { return drawSlot(diVBOLineList(), h); }
 i32 diVBOQuadPatch_Idx() { return diVBOListIdx(diVBOQuadPatchList()); }
 
 i32 diVBOQuadPatch_Create(i32 h, i32 n, const _Dmatrix3* m, float width, float height) {
-    PkDi::VertexBuffer** s = slot(diVBOQuadPatchList(), h);
-    if (!s) return 0;
-    try {
-        store(s, nullptr);
-        *s = new PkDi::QUADPATCHVBO(n, m, width, height);
-    } catch (...) {
-    }
-    return 0;
+    return replace(slot(diVBOQuadPatchList(), h), [&] { return new PkDi::QUADPATCHVBO(n, m, width, height); });
 }
 
 void diVBOQuadPatch_Delete(i32 h) { deleteSlot(diVBOQuadPatchList(), h); }
@@ -193,13 +187,7 @@ i32 diVBOSTLCAM_Idx() { return diVBOListIdx(diVBOSTLCAMList()); }
 
 i32 diVBOSTLCAM_Create(i32 h, const LuList* list) {
     PkDi::VertexBuffer** s = list && LuListCount(list) > 0 ? slot(diVBOSTLCAMList(), h) : nullptr;
-    if (!s) return 0;
-    try {
-        store(s, nullptr);
-        *s = new PkDi::STLCAMVBO(list);
-    } catch (...) {
-    }
-    return 0;
+    return replace(s, [&] { return new PkDi::STLCAMVBO(list); });
 }
 
 void diVBOSTLCAM_Delete(i32 h) { deleteSlot(diVBOSTLCAMList(), h); }
