@@ -224,6 +224,35 @@ TEST_F(EdgeSets, ShadedEdgeColoursFollowTheirOrder) {
     LgColorEnv = savedColors;
 }
 
+TEST_F(EdgeSets, EdgeSetAttributesTakeTheHighlightOrTheOverrideColour) {
+    const DwireAt a = {0, 10, 20, 30, 1, 1}, b = {0, 40, 50, 60, 2, 5};
+    diVBOBrepEdge_Create("doc", 1);
+    diVBOBrepEdge_Add("doc", 1, &a, 2, kTop);
+    diVBOBrepEdge_Add("doc", 1, &b, 2, kBottom);
+    diVBOBrepEdge_LoadData("doc", 1);
+    const auto colours = [] {
+        std::vector<std::vector<int>> out;
+        for (const rec::Call& c : rec::callsOf("devSetAttrib"))
+            out.push_back({c.wire.red, c.wire.green, c.wire.blue, c.wire.style, c.wire.width});
+        return out;
+    };
+    rec::reset();
+    diVBOBrepEdge_Draw("doc", 1);
+    EXPECT_EQ(colours(), (std::vector<std::vector<int>>{{10, 20, 30, 1, 1}, {40, 50, 60, 2, 5}}));
+    overrideFace.front = _Dcolor{60, 61, 62};
+    overrideOn = 1;
+    LgDspPtrs.dspOverrideFace = &overrideFace;
+    LgDspPtrs.dspOverrideFlag = &overrideOn;
+    rec::reset();
+    diVBOBrepEdge_Draw("doc", 1);
+    EXPECT_EQ(colours(), (std::vector<std::vector<int>>{{60, 61, 62, 1, 1}, {60, 61, 62, 2, 5}}));
+    LgDspPtrs.dspHiliteQuery = hiliteOn;
+    LgDspPtrs.dspFrameColor = hiliteColor;
+    rec::reset();
+    diVBOBrepEdge_Draw("doc", 1);
+    EXPECT_EQ(colours(), (std::vector<std::vector<int>>{{9, 8, 7, 0, 3}}));
+}
+
 TEST_F(EdgeSets, ShadedEdgesNeedTheOptionOrTheSetting) {
     diVBOBrepShEdge_Create("doc", 1);
     ShRec a(kTop, DwireAt{kAtApplied, 255, 255, 255, 0, 1});

@@ -181,3 +181,39 @@ TEST_F(HandleBuffers, TheCamMeshReadsItsTrianglesAndGrowsItsBox) {
 }
 
 }  // namespace
+
+namespace {
+TEST_F(WireGl, HandlesMakeNothingAtLowLevels) {
+    if (LgVBODisp) GTEST_SKIP() << "buffers are on at this level";
+    const int before = liveNames();
+    const float a[3] = {0, 0, 0};
+    diVBOLine_Clear();
+    const i32 h = diVBOLine_Idx();
+    diVBOLine_Create(h, a, a);
+    EXPECT_EQ(diVBOLine_Draw(h), 0);
+    const i32 q = diVBOQuadPatch_Idx();
+    diVBOQuadPatch_Create(q, 4, nullptr, 1, 1);
+    EXPECT_EQ(diVBOQuadPatch_Draw(q), 0);
+    EXPECT_EQ(liveNames(), before);
+    diVBOLine_Clear();
+    diVBOQuadPatch_Clear();
+}
+
+TEST_F(HandleBuffers, RefusedUploadsLeaveEmptyBuffers) {
+    const int before = liveNames();
+    const i32 q = diVBOQuadPatch_Idx();
+    diVBOUploadFailNext(1);
+    diVBOQuadPatch_Create(q, 4, nullptr, 1, 1);
+    EXPECT_EQ(diVBOQuadPatch_Draw(q), 0);
+    const i32 h = diVBOSTLCAM_Idx();
+    LuList* list = LuListMk(0, sizeof(CamItem), 1, 1, 0);
+    LuListAdd(list, nullptr);
+    diVBOUploadFailNext(1);
+    diVBOSTLCAM_Create(h, list);
+    LuListFree(&list);
+    _Dlimit3 out{};
+    EXPECT_EQ(diVBOSTLCAM_Limits(h, &out), 0);
+    EXPECT_EQ(diVBOSTLCAM_Draw(h), 0);
+    EXPECT_EQ(liveNames(), before);
+}
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "PkDi/BufferManager.h"
 #include "PkDi/Module.h"
+#include "disp/config.h"
 #include "disp/glscreen.h"
 #include "disp/shaders.h"
 #include "wire_fixture.h"
@@ -124,6 +125,22 @@ TEST_F(WireBuffers, ShadedEdgesWithAndWithoutNormals) {
     }
 }
 
+TEST_F(WireBuffers, NormalsAlsoFeedAttributeOneWhereShadersReadThem) {
+    if (LgDisplayLevel < 21) GTEST_SKIP() << "no attributes below 21";
+    const i32 saved = LgShadeEdgeDisp;
+    LgShadeEdgeDisp = 0;
+    EdgeRec e;
+    e.rec.normals = e.normals;
+    ASSERT_EQ(diVBOShEdge_Create("doc", 5, &e.rec), 0);
+    LgShadeEdgeDisp = saved;
+    auto* vb = static_cast<PkDi::ShEdgeVBO*>(PkDi::Module::bufMan().find("doc", 5, PkDi::VertexBuffer::ShEdge));
+    GLint buf = 0, stride = 0;
+    glGetVertexAttribiv(1, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &buf);
+    glGetVertexAttribiv(1, GL_VERTEX_ATTRIB_ARRAY_STRIDE, &stride);
+    EXPECT_EQ(static_cast<GLuint>(buf), vb->name());
+    EXPECT_EQ(stride, 24);
+}
+
 TEST_F(WireBuffers, AShaderTheCallerHadOnStaysOn) {
     EdgeRec e;
     diShaderOn(PkDi::Edge);
@@ -212,6 +229,16 @@ TEST_F(WireGl, AtLowLevelsNothingIsMade) {
     EXPECT_EQ(diVBOShEdge_Create("doc", 1, &e.rec), 0);
     EXPECT_EQ(diVBOBrepEdge_Create("doc", 1), 0);
     EXPECT_EQ(diVBOCircle_Create("doc", 1, nullptr, 3.0), 0);
+    EXPECT_EQ(diVBOArc_Create("doc", 1, nullptr, 3.0, 0, 1), 0);
+    EXPECT_EQ(diVBOCurve_Create("doc", 1, 3, kZigzag.data()), 0);
+    const double cut[10] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    EXPECT_EQ(diVBOCut_Create("doc", 1, DwireAt{}, 2, cut), 0);
+    EXPECT_EQ(diVBOLineDB_Create("doc", 1, &kZigzag[0], &kZigzag[3]), 0);
+    Dpline3Rec pl{};
+    pl.kind = 1;
+    pl.count = 3;
+    pl.pts = kZigzag.data();
+    EXPECT_EQ(diVBOPline_Create("doc", 1, &pl), 0);
     EXPECT_EQ(liveNames(), before);
     EXPECT_EQ(diVBOEdge_Draw("doc", 1), 0);
     EXPECT_EQ(diVBOBrepEdge_Check("doc", 1), 0);

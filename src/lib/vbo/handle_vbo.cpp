@@ -35,10 +35,11 @@ void store(PkDi::VertexBuffer** s, PkDi::VertexBuffer* vb) {
     *s = vb;
 }
 
-// Deletes the slot's buffer and stores what make gives (null on a failure). 0.
+// Deletes the slot's buffer and stores what make gives (null on a failure). 0. No GL
+// object is made while buffers are off.
 template <class F>
 i32 replace(PkDi::VertexBuffer** s, F make) {
-    if (!s) return 0;
+    if (!s || !LgVBODisp) return 0;
     try {
         store(s, nullptr);
         *s = make();
