@@ -21,6 +21,7 @@
 #include "disp/glcontext.h"
 #include "disp/gllevel.h"
 #include "disp/glstate.h"
+#include "disp/rtecho.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "disp/output.h"

@@ -69,8 +69,6 @@ DISP_API i32 ddSetAt_Face();
 DISP_API i32 diMultiDrawArrays_ATI(u32 mode, const i32* firsts, const i32* counts, i32 n);
 DISP_API i32 diMultiDrawArrays_GL(u32 mode, const i32* firsts, const i32* counts, i32 n);
 
-// Retained buffers of single entities; the results are not used by the screen.
-DISP_API i32 diVBOPline_Create(const char* name, i32 id, const Dpline3Rec* rec);
 // Face buffers by negative handle, in the current context group; create draws the stored
 // buffer or builds, stores and draws one, and answers 1 when the GL buffers could not be made.
 DISP_API i32 diVBOFace_Draw(i32 handle);
@@ -84,4 +82,75 @@ DISP_API bool diVBOFaceDB_Delete(const char* name, i32 id);
 DISP_API i32 diVBOFaceDB_Draw(const char* name, i32 id);
 DISP_API void diVBOFaceDB_Add_VtxAtThk(const char* name, i32 id, i32 n, const float* thickness);
 DISP_API void diVBOFaceDB_Remove_VtxAtThk(const char* name, i32 id);
+
+// Keyed wire buffers of a document's entities: create builds, draws once and registers (1
+// when the buffer could not be made or registered; unusable input makes nothing and gives 0),
+// delete erases every buffer of the key, draw gives the first buffer's result.
+DISP_API extern double LgVBOPartEdgeTolFac;
+DISP_API i32 diVBOEdge_Create(const char* name, i32 id, i32 n, const float* xyz);
+DISP_API i32 diVBOCurve_Create(const char* name, i32 id, i32 n, const float* xyz);
+// xyzst: five doubles a vertex; the caller's array is left as it is.
+DISP_API i32 diVBOCut_Create(const char* name, i32 id, DwireAt at, i32 n, const double* xyzst);
+DISP_API i32 diVBOPline_Create(const char* name, i32 id, const Dpline3Rec* rec);
 DISP_API i32 diVBOShEdge_Create(const char* name, i32 id, const DtriEdgeRec* rec);
+DISP_API i32 diVBOLineDB_Create(const char* name, i32 id, const float* p1, const float* p2);
+DISP_API void diVBOEdge_Delete(const char* name, i32 id);
+DISP_API void diVBOCurve_Delete(const char* name, i32 id);
+DISP_API void diVBOCut_Delete(const char* name, i32 id);
+DISP_API void diVBOPline_Delete(const char* name, i32 id);
+DISP_API void diVBOShEdge_Delete(const char* name, i32 id);
+DISP_API void diVBOLineDB_Delete(const char* name, i32 id);
+DISP_API i32 diVBOEdge_Draw(const char* name, i32 id);
+DISP_API i32 diVBOCurve_Draw(const char* name, i32 id);
+DISP_API i32 diVBOCut_Draw(const char* name, i32 id);
+DISP_API i32 diVBOPline_Draw(const char* name, i32 id);
+DISP_API i32 diVBOShEdge_Draw(const char* name, i32 id);
+DISP_API i32 diVBOLineDB_Draw(const char* name, i32 id);
+
+// Edge and shaded-edge sets of a document's parts: create an empty set, add polylines or
+// records, load them into GL buffers, draw. Add and load answer 1 when there is no set.
+DISP_API i32 diVBOBrepEdge_Create(const char* name, i32 id);
+DISP_API i32 diVBOBrepEdge_Add(const char* name, i32 id, const DwireAt* at, i32 n, const float* xyz);
+DISP_API i32 diVBOBrepEdge_LoadData(const char* name, i32 id);
+// 1 when the set is too fine for the present zoom and the tolerance check is on.
+DISP_API i32 diVBOBrepEdge_OutOfTolerance(const char* name, i32 id);
+DISP_API i32 diVBOBrepEdge_Draw(const char* name, i32 id);
+DISP_API i32 diVBOBrepEdge_Check(const char* name, i32 id);
+DISP_API void diVBOBrepEdge_Delete(const char* name, i32 id);
+DISP_API i32 diVBOBrepShEdge_Create(const char* name, i32 id);
+DISP_API i32 diVBOBrepShEdge_Add(const char* name, i32 id, i32 key, const DtriEdgeRec* rec);
+DISP_API i32 diVBOBrepShEdge_LoadData(const char* name, i32 id);
+DISP_API i32 diVBOBrepShEdge_Draw(const char* name, i32 id);
+DISP_API i32 diVBOBrepShEdge_Check(const char* name, i32 id);
+DISP_API void diVBOBrepShEdge_Delete(const char* name, i32 id);
+
+// Circles and arcs under a placement, tessellated at the view's step; not drawn at creation.
+DISP_API i32 diVBOCircle_Create(const char* name, i32 id, const _Dmatrix3* placement, double radius);
+DISP_API i32 diVBOArc_Create(const char* name, i32 id, const _Dmatrix3* placement, double radius, double start,
+                             double end);
+DISP_API void diVBOCircle_Delete(const char* name, i32 id);
+DISP_API void diVBOArc_Delete(const char* name, i32 id);
+DISP_API i32 diVBOCircle_Draw(const char* name, i32 id);
+DISP_API i32 diVBOArc_Draw(const char* name, i32 id);
+
+// Single lines, quad patches and the CAM stock mesh by negative handle (handles >= 0 are
+// refused).
+DISP_API i32 diVBOLine_Idx();
+DISP_API i32 diVBOLine_Create(i32 h, const float* p1, const float* p2);
+DISP_API i32 diVBOLine_CreateEmpty(i32 h);
+DISP_API void diVBOLine_Delete(i32 h);
+DISP_API i32 diVBOLine_Draw(i32 h);
+DISP_API void diVBOLine_Clear();
+DISP_API i32 diVBOQuadPatch_Idx();
+DISP_API i32 diVBOQuadPatch_Create(i32 h, i32 n, const _Dmatrix3* m, float width, float height);
+DISP_API void diVBOQuadPatch_Delete(i32 h);
+DISP_API i32 diVBOQuadPatch_Draw(i32 h);
+DISP_API void diVBOQuadPatch_Clear();
+struct LuList;
+DISP_API i32 diVBOSTLCAM_Idx();
+// list: items of 96 bytes, three vertices of three doubles then the facet normal.
+DISP_API i32 diVBOSTLCAM_Create(i32 h, const LuList* list);
+DISP_API void diVBOSTLCAM_Delete(i32 h);
+DISP_API i32 diVBOSTLCAM_Draw(i32 h);
+DISP_API void diVBOSTLCAM_Clear();
+DISP_API i32 diVBOSTLCAM_Limits(i32 h, _Dlimit3* out);

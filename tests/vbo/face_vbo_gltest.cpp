@@ -18,6 +18,7 @@
 #include "disp/vbo.h"
 #include "gl_fixture.h"
 #include "vbo/vbo_gl.h"
+#include "vbo_names.h"
 
 namespace {
 
@@ -51,12 +52,7 @@ protected:
         LuDispExit();
         GlTest::TearDown();
     }
-    // GL buffer names alive among the first hundred (the driver hands them out rising).
-    static int liveNames() {
-        int n = 0;
-        for (GLuint b = 1; b < 100; ++b) n += glIsBuffer(b) ? 1 : 0;
-        return n;
-    }
+    static int liveNames() { return vbotest::liveBufferNames(); }
 
     static disptest::Rgba readPixelOf(const std::vector<disptest::Rgba>& px, int x, int y) { return px[y * 64 + x]; }
 

@@ -2,3 +2,6 @@
 disp_gl_level_test(vbo_gl_level15 ${DISP_FOLDER_GLTEST} "*" MESA_GL_VERSION_OVERRIDE=1.4)
 disp_gl_level_test(vbo_gl_level20 ${DISP_FOLDER_GLTEST} "*" MESA_GL_VERSION_OVERRIDE=2.0)
 disp_gl_level_test(vbo_gl_level21 ${DISP_FOLDER_GLTEST} "*" MESA_GL_VERSION_OVERRIDE=2.1)
+# A driver without tessellation: the patch draw answers 0 and makes no GL call.
+disp_gl_level_test(vbo_gl_no_tessellation ${DISP_FOLDER_GLTEST} "HandleBuffers.*"
+                   MESA_GL_VERSION_OVERRIDE=2.1 MESA_EXTENSION_OVERRIDE=-GL_ARB_tessellation_shader)

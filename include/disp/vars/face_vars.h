@@ -35,6 +35,9 @@ struct DspFaceVars {
     // Wire-attribute override: nesting depth and the record pushed first.
     i32 orDepth = 0;
     DwireAt orRec = {};
+    // Set-buffer switches of the host: edges drawn not at all, shaded edges in the override colour.
+    i32 edgesOff = 0;
+    i32 forceOverrideColor = 0;
 
     u8 hiType = 2;           // highlight type, kept for the host
     char lstyleDefs[kLstyleCount][kLstyleDefLen] = {};

@@ -82,6 +82,7 @@ void diVBOClearAll() {
         diPointBuffersDelete();
         diVBOLine_Clear();
         diVBOSTLCAM_Clear();
+        diVBOQuadPatch_Clear();
         diVBOClear();
     } catch (...) {
         // A failure on the way ends the clearing.

@@ -58,7 +58,13 @@ DvboList& diVBOSTLCAMList() {
     return list;
 }
 
+DvboList& diVBOQuadPatchList() {
+    static DvboList list;
+    return list;
+}
+
 void diVBOLine_Clear() { diVBOListClear(diVBOLineList()); }
+void diVBOQuadPatch_Clear() { diVBOListClear(diVBOQuadPatchList()); }
 void diVBOSTLCAM_Clear() { diVBOListClear(diVBOSTLCAMList()); }
 
 i32 diMatrixEqual(const _Dmatrix3* a, const _Dmatrix3* b) {

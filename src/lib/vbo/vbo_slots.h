@@ -20,5 +20,6 @@ void diVBOListClear(DvboList& list);
 // The line and mesh-tool slot lists.
 DvboList& diVBOLineList();
 DvboList& diVBOSTLCAMList();
+DvboList& diVBOQuadPatchList();
 void diVBOLine_Clear();
 void diVBOSTLCAM_Clear();

@@ -8,6 +8,7 @@
 #include "disp/vbo.h"
 #include "gl/screen/gl_attrib_feed.h"
 #include "gl/screen/gl_dev_face.h"
+#include "gl/screen/gl_dev_vbo.h"
 
 namespace {
 template <class T>
@@ -41,6 +42,6 @@ i32 diGLTriEdgeImm(const DtriEdgeRec* rec) {
 }
 
 i32 diGLDevTriEdge3(i32 id, const DtriEdgeRec* rec) {
-    if (LgVBODisp && id > 0 && diVBOShEdge_Create("", id, rec) == 0) return 0;
+    if (diGLDevShEdgeBuffer(id, rec)) return 0;
     return diGLTriEdgeImm(rec);
 }

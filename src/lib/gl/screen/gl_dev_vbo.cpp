@@ -30,3 +30,14 @@ bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles) {
     if (diVBOFace_Draw(id)) return true;
     return diVBOFace_Create(id, use) == 0;
 }
+
+bool diGLDevPlineBuffer(i32 id, const Dpline3Rec* rec) {
+    // A buffer keeps positions only: per-point colours would be lost.
+    if (!LgVBODisp || id <= 0 || rec->screen || !PkDi::Context::currentContext()) return false;
+    return diVBOPline_Create("", id, rec) == 0;
+}
+
+bool diGLDevShEdgeBuffer(i32 id, const DtriEdgeRec* rec) {
+    if (!LgVBODisp || id <= 0 || rec->kind != 1 || !PkDi::Context::currentContext()) return false;
+    return diVBOShEdge_Create("", id, rec) == 0;
+}

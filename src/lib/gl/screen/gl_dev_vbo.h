@@ -7,3 +7,7 @@
 // for an entity id, for single-precision records and while a rendering-context handle is
 // current. A record of triangles (not runs) is handed over as runs of three.
 bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles);
+// The same for polylines (those with per-point colours are drawn immediately) and shaded
+// edges (single precision only), under the document name "".
+bool diGLDevPlineBuffer(i32 id, const Dpline3Rec* rec);
+bool diGLDevShEdgeBuffer(i32 id, const DtriEdgeRec* rec);
