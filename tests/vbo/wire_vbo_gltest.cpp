@@ -143,7 +143,7 @@ TEST_F(WireBuffers, NormalsAlsoFeedAttributeOneWhereShadersReadThem) {
 
 TEST_F(WireBuffers, AShaderTheCallerHadOnStaysOn) {
     EdgeRec e;
-    diShaderOn(PkDi::Edge);
+    diShdrOn(PkDi::LeShaderType::Edge);
     const u32 before = LgDspShdrActiveId;
     ASSERT_EQ(diVBOShEdge_Create("doc", 6, &e.rec), 0);
     EXPECT_EQ(LgDspShdrActiveId, before);

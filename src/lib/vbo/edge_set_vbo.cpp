@@ -12,7 +12,7 @@
 #include "disp/callbacks.h"
 #include "disp/colors.h"
 #include "disp/config.h"
-#include "disp/rtecho.h"
+#include "disp/output.h"
 #include "disp/gllevel.h"
 #include "disp/util.h"
 #include "disp/vbo.h"

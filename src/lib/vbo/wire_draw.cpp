@@ -10,7 +10,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/gllevel.h"
-#include "disp/rtecho.h"
+#include "disp/output.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
 
@@ -30,7 +30,7 @@ bool diVBOHilite() { return LgDspPtrs.dspHiliteQuery() != 0; }
 bool diVBOTooCoarse(double tol) { return *LgDspPtrs.dspTolCheckFlag && LgDspPtrs.dspDisplayTolerance() * 1.1 < tol; }
 
 DvboEdgeShader::DvboEdgeShader(bool want) : on_(want) {
-    if (on_) diShaderOn(PkDi::Edge);
+    if (on_) diShdrOn(PkDi::LeShaderType::Edge);
 }
 
 DvboEdgeShader::~DvboEdgeShader() {
