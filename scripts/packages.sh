@@ -11,6 +11,7 @@ DISP_BUILD_PACKAGES=(
 # The real readers and converters the tests check output files with.
 DISP_TEST_PACKAGES=(
   ghostscript hp2xx libtiff-tools imagemagick emf2svg librsvg2-bin fonts-dejavu-core gdal-bin
+  glslang-tools
 )
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.

@@ -25,6 +25,8 @@ public:
     // A null name is logged and stores nothing; a name already present keeps its first object.
     void insert(const char* name, Material* m);
     Material* find(const char* name);
+    // Forgets every stored object's program (looked up again at the next use).
+    void reset();
     // Deletes every stored object.
     void clear();
     size_t size() const { return map_.size(); }

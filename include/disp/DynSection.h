@@ -17,3 +17,6 @@ public:
     // Nonzero while the section clips the drawing.
     bool isEnabled() const;
 };
+
+// Nonzero while a profile section is displayed.
+DISP_API i32 diProfSectActive();

@@ -26,6 +26,7 @@
 #include "disp/vars/proj_vars.h"
 #include "disp/vars/screen_vars.h"
 #include "disp/vars/sect_vars.h"
+#include "disp/vars/shdr_vars.h"
 #include "disp/vars/trans_vars.h"
 
 class LayerManager;
@@ -93,6 +94,7 @@ public:
     i32 stripSkip = 0;            // 1: face strips are left out on devices 9 and 11
     u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
     DspSectVars sect;
+    DspShdrVars shdr;
     DspGrowBufs grow;
     DspLimitVars lim;
     DspTransVars trans;

@@ -33,6 +33,10 @@ DISP_API i32 LuPclGlobal();
 
 // Deletes the render-texture echo targets and clears their texture words.
 DISP_API void diRTEchoDel();
+// Nonzero when the render-texture echo can run on this GL.
+DISP_API i32 diRTEchoAvail();
+// Nonzero while the render-texture echo draws.
+DISP_API i32 diRTEchoActive();
 // Deletes the GPU image buffer when it exists; 0.
 DISP_API i32 diImageBufferDel();
 // 1 when frame-buffer objects can be used; decided on the first call.

@@ -58,6 +58,22 @@ struct DwireAt {
     u8 width;
 };
 
+// A material appearance record (the built-in metals): F1 to F16 of the table in order.
+struct _DfaceAt {
+    i32 f1;
+    float f2;
+    i32 f3;
+    float f4;        // finish factor A
+    i32 f5;
+    float f6;        // finish factor B
+    float f7;        // refractive index
+    float f8;
+    float f9;        // roughness
+    float f10;       // finish factor S
+    float f11, f12, f13;   // base colour
+    float f14, f15, f16;   // second colour
+};
+
 // Face display record: heads every face entity record and is what devSetFaceAttrib receives.
 struct DfaceDspAt {
     u8 flags;          // the bits of DwireAt

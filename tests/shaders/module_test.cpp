@@ -38,6 +38,9 @@ struct Counted : PkDi::VertexBuffer {
 struct CountedMaterial : PkDi::Material {
     explicit CountedMaterial(int* deaths) : deaths_(deaths) {}
     ~CountedMaterial() override { ++*deaths_; }
+    void AddUniValues() override {}
+    std::vector<int> GetUtilModules() const override { return {}; }
+    int GetLightModel() const override { return -1; }
     int* deaths_;
 };
 

@@ -4,6 +4,7 @@
 #include "attrib_fixture.h"
 #include "disp/coords.h"
 #include "disp/gldev.h"
+#include "full_view.h"
 #include "gl_fixture.h"
 #include "norx_gl.h"
 
@@ -21,31 +22,7 @@ protected:
     QmDispPubVars* pub() const { return QmDispPubVars::get(); }
 
     // One visible view filling a window of w x h pixels, parallel, looking down -z at the origin.
-    DviewRec* fullView(int w, int h, float extent) {
-        DwinRec* win = pub()->win;
-        win->width = w;
-        win->height = h;
-        win->y = 0;
-        win->rowOffset = 0;
-        win->pixelAspect = 1.0f;
-        DviewRec* v = &win->views[0];
-        v->visible = 1;
-        v->perspective = 0;
-        v->clipMode = 0;
-        v->orient = {1, {0, 0, 0}, {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}}};
-        v->extent = extent;
-        v->front = extent;
-        v->back = -extent;
-        v->eye = 2 * extent;
-        v->left = 0;
-        v->right = static_cast<float>(w - 1);
-        v->top = 0;
-        v->bottom = static_cast<float>(h - 1);
-        v->width = static_cast<float>(w);
-        v->height = static_cast<float>(h);
-        pub()->curVu = v;
-        return v;
-    }
+    DviewRec* fullView(int w, int h, float extent) { return disptest::fullView(pub(), w, h, extent); }
 
     // Rebuilds the pipe and lets the screen set the view up.
     void applyView() {

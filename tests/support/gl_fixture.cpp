@@ -1,5 +1,8 @@
 #include "gl_fixture.h"
 
+#include "disp/gllevel.h"
+#include "disp/shaders.h"
+
 #include <cstdlib>
 
 #include "norx_gl.h"
@@ -75,7 +78,18 @@ std::vector<Rgba> readPixels(int x, int y, int width, int height) {
 
 void GlTest::SetUp() { makeCurrent(64, 64); }
 
-void GlTest::TearDown() { gl_.close(); }
+void GlTest::TearDown() {
+    // The shader layer's caches are process-wide: stop it while this context still holds
+    // what it made.
+    if (gl_.context() && epoxy_gl_version() >= 20) {
+        const i32 level = LgDisplayLevel;
+        LgDisplayLevel = 32;
+        diShdrDelAllShaders();
+        LgDisplayLevel = level;
+        diShdrNoise3DDel();
+    }
+    gl_.close();
+}
 
 void GlTest::makeCurrent(int width, int height) {
     ASSERT_TRUE(gl_.open(width, height)) << "no GL context: " << gl_.error();

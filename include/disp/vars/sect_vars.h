@@ -5,5 +5,6 @@
 struct DspSectVars {
     i32 count = 0;
     _Dplanef planes[6] = {};
-    i32 flags[6] = {};
+    i32 flags[6] = {};      // plane on flags
+    i32 compExclude = 0;    // the section leaves the components alone
 };

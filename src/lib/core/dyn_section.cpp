@@ -9,3 +9,6 @@ int DynSection::mode() const { return 0; }
 int DynSection::planeCount() const { return 1; }
 bool DynSection::plane2IsOn(int) const { return false; }
 bool DynSection::isEnabled() const { return false; }
+
+// Not built yet: profile sections; none is ever displayed.
+i32 diProfSectActive() { return 0; }

@@ -73,3 +73,12 @@ bool diTxtrCtxHas(u32 id) {
         if (c->id == id) return true;
     return false;
 }
+
+// Not built yet: decal textures and contour bands; no texturing is ever switched on.
+void diTxtrDisable() {}
+
+// Not built yet: decal textures; every request fails until images can be loaded as decals.
+i32 diTxtrDecalEnable(i32, i32, i32, i32, float, const _Dcolor*, const char*, DtxtrDecal** decal) {
+    if (decal) *decal = nullptr;
+    return 1;
+}

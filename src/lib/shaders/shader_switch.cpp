@@ -1,17 +1,69 @@
-// Switching entity shaders and setting their uniforms. No GLSL program is built yet, so
-// drawing stays on the fixed-function pipeline and these have nothing to do.
-#include "disp/shaders.h"
+// Switching entity shaders on and off by kind; the cache of kind objects.
+#include <epoxy/gl.h>
 
-void diShdrOn(PkDi::LeShaderType) {}
-void diShaderOn(PkDi::LeShaderType) {}
-void diShaderOff() {}
-void diShdrOff() {}
-void diShdrSetUniform(const char*, i32) {}
-void diShdrSetColor(_Dcolor) {}
-void diShdrSetColorCorners(const u8*, const u8*, const u8*, const u8*) {}
-void diShdrSetActMat() {}
-void diShdrSetMat_ModelView() {}
-void diShdrSetMat_ProjModelView() {}
+#include "LU/LuException.h"
+#include "disp/gllevel.h"
+#include "disp/shaders.h"
+#include "disp/texture.h"
+#include "norx_gl.h"
+#include "shaders/entity_kinds.h"
+#include "shaders/shader_layer.h"
+
+namespace PkDi {
+
+// Makes the kind's shader current; every failure is dropped, leaving the program in use as
+// it was. An object whose first Use failed is deleted, not cached.
+void diShdrSelect(int kind) {
+    try {
+        auto& cache = shdrEntityCache();
+        auto it = cache.find(kind);
+        if (it != cache.end()) {
+            it->second->Use();
+            return;
+        }
+        Shader* s = shdrMakeEntityShader(kind);
+        if (!s) throw LU::LuException("Unknown entity shader", "src/lib/shaders/diShader", 103);
+        try {
+            s->Use();
+        } catch (...) {
+            delete s;
+            throw;
+        }
+        cache.emplace(kind, s);
+    } catch (...) {
+    }
+}
+
+}  // namespace PkDi
+
+void diShaderOn(i32 kind) {
+    if (LgDisplayLevel < 20) return;
+    PkDi::diShdrSelect(kind);
+    diShdrSetMat_ModelView();
+    diShdrSetMat_ProjModelView();
+    diShdrSetRTEcho();
+}
+
+void diShdrOn(PkDi::LeShaderType kind) { diShaderOn(static_cast<i32>(kind)); }
+
+void diShdrOn(PkDi::LeShaderType kind, const _Dmatrix3& m, i32 mode) {
+    if (LgDisplayLevel < 20) return;
+    PkDi::diShdrSelect(static_cast<int>(kind));
+    diShdrSetMat(m, mode);
+}
+
+void diShaderOff() {
+    if (LgDisplayLevel < 20 || !LgDspShdrActiveId) return;
+    glUseProgram(0);
+    LgDspShdrActiveId = 0;
+    QmGLActiveTexture(0);
+    diTxtrDisable();
+}
+
+void diShdrOff() {
+    if (LgDisplayLevel >= 20 && LgDspShdrActiveId) glUseProgram(0);
+    LgDspShdrActiveId = 0;
+}
 
 // The scene graph holds no nodes to render until nodes can be added.
 i32 diRenderNode(i32) { return 0; }

@@ -12,6 +12,9 @@
 #include "norx/str.h"
 #include "paths_internal.h"
 
+#ifndef NORX_SHADERS_DIR
+#define NORX_SHADERS_DIR "shaders"
+#endif
 #ifndef NORX_DATA_DIR
 #define NORX_DATA_DIR "data"
 #endif
@@ -54,6 +57,17 @@ int putWhole(const std::string& text, char* buf, size_t size) {
 std::optional<std::string> findName(const char* name, const char* folder) {
     auto rel = norx::safeRelative(name);
     if (!rel) return std::nullopt;
+    // The GLSL sources are generated per GL level into a tree of their own.
+    if (folder && LuStrSame(folder, "shaders")) return norx::findInside(LuPathShaders(), *rel);
+    if (!folder && (*rel == "shaders" || rel->compare(0, 8, "shaders/") == 0)) {
+        std::string root = LuPathShaders();
+        if (*rel != "shaders") return norx::findInside(root, rel->substr(8));
+        char real[PATH_MAX];
+        struct stat st;
+        if (::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || !::realpath(root.c_str(), real))
+            return std::nullopt;
+        return std::string(real);
+    }
     std::string sub;
     if (folder && *folder && !LuStrSame(folder, "supp")) {
         auto f = norx::safeRelative(folder);
@@ -141,6 +155,13 @@ const char* LuPathSupp() {
         const char* e = std::getenv("DISP_SUPP");
         current = trimSlash(withSlashes(e && *e ? e : NORX_DATA_DIR "/supp"));
     }
+    return current.c_str();
+}
+
+const char* LuPathShaders() {
+    static std::string current;
+    const char* e = std::getenv("DISP_SHADERS");
+    current = trimSlash(withSlashes(e && *e ? e : NORX_SHADERS_DIR));
     return current.c_str();
 }
 

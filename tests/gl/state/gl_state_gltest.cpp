@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PkDi/GLSLProgram.h"
+#include "PkDi/GLSLShader.h"
 #include "disp/QmDispVars.h"
 #include "disp/gllevel.h"
 #include "disp/glstate.h"
@@ -211,17 +212,14 @@ TEST_F(GlState, PassPresetsSetTheirState) {
 
 TEST_F(GlState, TheUpdatePresetsRebindTheProgramInUse) {
     if (epoxy_gl_version() < 20) GTEST_SKIP() << "no programs below GL 2.0";
-    GLuint prog = glCreateProgram();
-    GLuint vs = glCreateShader(GL_VERTEX_SHADER);
-    const char* src = "void main() { gl_Position = gl_Vertex; }";
-    glShaderSource(vs, 1, &src, nullptr);
-    glCompileShader(vs);
-    glAttachShader(prog, vs);
-    glLinkProgram(prog);
-    PkDi::GLSLProgram p(prog);
+    PkDi::GLSLProgram p;
+    const GLuint prog = static_cast<GLuint>(p.id());
+    p.addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{"void main() { gl_Position = gl_Vertex; }"}, 0));
+    p.link();
     const i32 level = LgDisplayLevel;
     LgDisplayLevel = 32;
     p.use();
+    DspShdrActive = &p;
     glUseProgram(0);
     diEnterUpdate(0, 0, 64, 64);
     GLint cur = 0;
@@ -235,8 +233,6 @@ TEST_F(GlState, TheUpdatePresetsRebindTheProgramInUse) {
     LgDisplayLevel = level;
     LgDspShdrActiveId = 0;
     DspShdrActive = nullptr;
-    glDeleteShader(vs);
-    glDeleteProgram(prog);
 }
 
 double projection(int i) {

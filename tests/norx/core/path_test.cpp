@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -10,13 +11,14 @@
 #include "test_env.h"
 
 namespace {
-// A data folder of its own: data/supp/{DEF_STYLE, sub/file.txt}, data/shaders/GL32, and a
-// secret file beside the data folder that no name may reach.
+// A data folder of its own: data/supp/{DEF_STYLE, sub/file.txt}, data/extra, a generated
+// shaders tree gen/shaders/GL32, and a secret file beside the data folder that no name may reach.
 class SupportSearch : public ::testing::Test {
 protected:
     void SetUp() override {
         root_ = ::testing::TempDir() + "pathtest" + std::to_string(::getpid());
-        for (const char* d : {"", "/data", "/data/supp", "/data/supp/sub", "/data/shaders", "/data/shaders/GL32"})
+        for (const char* d : {"", "/data", "/data/supp", "/data/supp/sub", "/data/extra", "/gen", "/gen/shaders",
+                          "/gen/shaders/GL32"})
             ::mkdir((root_ + d).c_str(), 0777);
         std::ofstream(root_ + "/data/supp/DEF_STYLE") << "x";
         std::ofstream(root_ + "/data/supp/sub/file.txt") << "x";
@@ -36,12 +38,36 @@ TEST_F(SupportSearch, FindsFilesAndFoldersAndReturnsTheWholePath) {
     std::strcpy(name, "sub\\file.txt");
     ASSERT_TRUE(LuPathFind(name, sizeof name)) << "either separator";
     EXPECT_EQ(std::string(name), supp_ + "/sub/file.txt");
-    std::strcpy(name, "shaders");
+    std::strcpy(name, "extra");
     ASSERT_TRUE(LuPathFind(name, sizeof name)) << "the data folder is searched after supp";
-    EXPECT_EQ(std::string(name), root_ + "/data/shaders");
+    EXPECT_EQ(std::string(name), root_ + "/data/extra");
     char path[512];
     ASSERT_TRUE(DmFileFind("DEF_STYLE", path, sizeof path));
     EXPECT_EQ(std::string(path), supp_ + "/DEF_STYLE");
+}
+
+TEST_F(SupportSearch, ShadersAreFoundInTheGeneratedTree) {
+    const char* before = std::getenv("DISP_SHADERS");
+    const std::string saved = before ? before : "";
+    ::setenv("DISP_SHADERS", (root_ + "/gen/shaders/").c_str(), 1);
+    char name[512] = "shaders";
+    ASSERT_TRUE(LuPathFind(name, sizeof name));
+    EXPECT_EQ(std::string(name), root_ + "/gen/shaders");
+    std::strcpy(name, "shaders\\GL32");
+    ASSERT_TRUE(LuPathFind(name, sizeof name));
+    EXPECT_EQ(std::string(name), root_ + "/gen/shaders/GL32");
+    std::strcpy(name, "shaders/../../secret");
+    EXPECT_FALSE(LuPathFind(name, sizeof name));
+    std::strcpy(name, "GL32");
+    EXPECT_TRUE(LuPathFindIn(name, sizeof name, "shaders", 1)) << "the shaders folder by name";
+    EXPECT_EQ(std::string(name), root_ + "/gen/shaders/GL32");
+    ::setenv("DISP_SHADERS", (root_ + "/gen/none").c_str(), 1);
+    std::strcpy(name, "shaders");
+    EXPECT_FALSE(LuPathFind(name, sizeof name));
+    if (before)
+        ::setenv("DISP_SHADERS", saved.c_str(), 1);
+    else
+        ::unsetenv("DISP_SHADERS");
 }
 
 TEST_F(SupportSearch, NamesNeverLeaveTheSearchedFolders) {
@@ -80,7 +106,9 @@ TEST_F(SupportSearch, FindInLooksInTheNamedFolder) {
     EXPECT_TRUE(LuPathFindIn(name, sizeof name, "sub", 1));
     EXPECT_EQ(std::string(name), supp_ + "/sub/file.txt");
     std::strcpy(name, "GL32");
-    EXPECT_TRUE(LuPathFindIn(name, sizeof name, "shaders", 1));
+    EXPECT_FALSE(LuPathFindIn(name, sizeof name, "extra", 1));
+    std::ofstream(root_ + "/data/extra/GL32") << "x";
+    EXPECT_TRUE(LuPathFindIn(name, sizeof name, "extra", 1));
     std::strcpy(name, "shaders");
     EXPECT_FALSE(LuPathFindIn(name, sizeof name, "supp", 1)) << "supp alone";
     std::strcpy(name, "secret");

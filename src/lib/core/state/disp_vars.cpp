@@ -54,6 +54,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     stripSkip = o.stripSkip;
     edgeColorFromHost = o.edgeColorFromHost;
     sect = o.sect;
+    shdr = o.shdr;
     // A set without buffers takes the capacities docInit will allocate with.
     if (!grow.pts) grow.ptsCap = o.grow.ptsCap;
     if (!grow.buf2) grow.buf2Cap = o.grow.buf2Cap;

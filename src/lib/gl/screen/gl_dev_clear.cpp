@@ -81,7 +81,7 @@ void drawGradient() {
         q.width = pub->curVu->width;
         q.height = pub->curVu->height;
     }
-    diShdrOn(PkDi::Quad2Gradient);
+    diShdrOn(PkDi::LeShaderType::Quad2Gradient);
     pub->screen.quadHold = 1;
     drawQuad(q);
     pub->screen.quadHold = 0;

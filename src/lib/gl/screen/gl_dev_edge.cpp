@@ -27,7 +27,7 @@ i32 diGLTriEdgeImm(const DtriEdgeRec* rec) {
     QmDispPubVars* pub = QmDispPubVars::get();
     const bool section = pub->dyn.isEnabled();
     if (section) {
-        diShaderOn(PkDi::Edge);
+        diShdrOn(PkDi::LeShaderType::Edge);
         diShdrSetUniform("qmuDspSectClpdMode", pub->screen.sectClipMode);
     }
     glBegin(GL_LINE_STRIP);

@@ -9,6 +9,7 @@
 #include "disp/glscreen.h"
 #include "disp/matrix.h"
 #include "disp/gllevel.h"
+#include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "gl/screen/gl_dev_face.h"
 #include "norx_core.h"
@@ -17,6 +18,40 @@
 namespace {
 
 constexpr i32 kChunk = 144;  // indices between escape checks: 48 triangles
+
+// Above GL level 20 the shaders read normals from attribute 1, which glNormal does not feed.
+bool gNormalAttrib = false;
+
+inline void normal3(const float* n) {
+    glNormal3fv(n);
+    if (gNormalAttrib) glVertexAttrib3fv(1, n);
+}
+inline void normal3(const double* n) {
+    glNormal3dv(n);
+    if (gNormalAttrib) glVertexAttrib3dv(1, n);
+}
+
+// The pass presets light no face through the fixed-function pipeline from GL level 20 on:
+// an immediate face entry that finds no shader on draws under the Face kind, switched on for
+// the entry and off after it. Faces with colours or texture coordinates of their own keep the
+// fixed-function path, which shows those.
+class FaceShaderScope {
+public:
+    explicit FaceShaderScope(bool material = true)
+        : own_(material && LgDisplayLevel >= 20 && !LgDspShdrActiveId) {
+        if (own_) diShdrOn(PkDi::LeShaderType::Face);
+        gNormalAttrib = LgDisplayLevel > 20 && LgDspShdrActiveId;
+    }
+    ~FaceShaderScope() {
+        if (own_) diShdrOff();
+        gNormalAttrib = false;
+    }
+    FaceShaderScope(const FaceShaderScope&) = delete;
+    FaceShaderScope& operator=(const FaceShaderScope&) = delete;
+
+private:
+    bool own_;
+};
 
 // How each vertex of a face record is sent.
 enum class VertexForm { Plain, Colour, Normal, ColourNormal, TexAbs1, TexAbs2, Tex1, Tex2, NormalTex3 };
@@ -82,34 +117,34 @@ inline void sendVertex(const FaceData& d, u32 i) {
         else QmGLColor(static_cast<float>(d.cd[3 * i]), static_cast<float>(d.cd[3 * i + 1]),
                        static_cast<float>(d.cd[3 * i + 2]));
         if (d.form == VertexForm::ColourNormal) {
-            if (d.nf) glNormal3fv(d.nf + 3 * i);
-            else glNormal3dv(d.nd + 3 * i);
+            if (d.nf) normal3(d.nf + 3 * i);
+            else normal3(d.nd + 3 * i);
         }
         break;
     case VertexForm::Normal:
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
-        else glNormal3dv(d.nd + 3 * i);
+        if (d.nf) normal3(d.nf + 3 * i);
+        else normal3(d.nd + 3 * i);
         break;
     case VertexForm::TexAbs1:
         glTexCoord1d(std::fabs(d.tex[i]));
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        if (d.nf) normal3(d.nf + 3 * i);
         break;
     case VertexForm::TexAbs2:
         glTexCoord2d(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        if (d.nf) normal3(d.nf + 3 * i);
         break;
     case VertexForm::Tex1:
         glTexCoord1fv(d.tex + i);
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        if (d.nf) normal3(d.nf + 3 * i);
         break;
     case VertexForm::Tex2:
         glTexCoord2fv(d.tex + 2 * i);
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        if (d.nf) normal3(d.nf + 3 * i);
         break;
     case VertexForm::NormalTex3:
         if (d.nf) {
             glTexCoord3fv(d.nf + 3 * i);
-            glNormal3fv(d.nf + 3 * i);
+            normal3(d.nf + 3 * i);
         }
         break;
     }
@@ -134,9 +169,11 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
     }
     double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
     if (diV3Normalize(n) != 0) return;
-    glNormal3dv(n);
+    normal3(n);
     if (tex3) glTexCoord3dv(n);
 }
+
+bool materialOnly(const FaceData& d) { return d.form == VertexForm::Plain || d.form == VertexForm::Normal; }
 
 bool vboDraw(i32 parent, i32 id, const DtriSet* rec) {
     if (id > 0) {
@@ -150,10 +187,11 @@ bool vboDraw(i32 parent, i32 id, const DtriSet* rec) {
 }  // namespace
 
 i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
+    FaceShaderScope shader;
     glBegin(GL_TRIANGLES);
     for (i32 i = 0; i < count; ++i)
         for (int v = 0; v < 3; ++v) {
-            glNormal3fv(facets[i].v[v] + 3);
+            normal3(facets[i].v[v] + 3);
             glVertex3fv(facets[i].v[v]);
         }
     glEnd();
@@ -162,6 +200,7 @@ i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
 
 i32 diGLTriSetImm(const DtriSet* rec) {
     const FaceData d = faceData(rec, false);
+    FaceShaderScope shader(materialOnly(d));
     const int64_t total = dspItems(rec->count, 3);
     glBegin(GL_TRIANGLES);
     for (int64_t start = 0; start < total; start += kChunk) {
@@ -182,6 +221,7 @@ i32 diGLTriSetImm(const DtriSet* rec) {
 
 i32 diGLTriStripImm(const DtriStrip* rec) {
     const FaceData d = faceData(rec, true);
+    FaceShaderScope shader(materialOnly(d));
     const bool tex3 = d.form == VertexForm::NormalTex3;
     const u32* p = rec->index;
     for (i32 s = 0; s < rec->count; ++s) {

@@ -22,8 +22,9 @@ i32 diGLDevGradientRect(const void* colorRec, const double* rect, i32 shadow) {
     QmDispPubVars* pub = QmDispPubVars::get();
     if (LgDisplayLevel < 20 || pub->dev.devCode == 5) return 0;
     const DgradRectColors* c = static_cast<const DgradRectColors*>(colorRec);
-    const u8* corner[4];
-    for (int i = 0; i < 4; ++i) corner[i] = c->corners == 1 ? c->corner[i] : c->color;
+    const _Dcolor* corner[4];
+    for (int i = 0; i < 4; ++i)
+        corner[i] = reinterpret_cast<const _Dcolor*>(c->corners == 1 ? c->corner[i] : c->color);
     QmGLDepthTest(0);
     const float a[3] = {static_cast<float>(rect[0] + 3), static_cast<float>(rect[2] - 3), 0};
     const float b[3] = {static_cast<float>(rect[1] + 3), static_cast<float>(rect[3] - 3), 0};
@@ -45,7 +46,7 @@ i32 diGLDevGradientRect(const void* colorRec, const double* rect, i32 shadow) {
     diWldToRdev(origin, o);
     q.x = o[0];
     q.y = winH - o[1];
-    diShdrOn(PkDi::Quad2Gradient);
+    diShdrOn(PkDi::LeShaderType::Quad2Gradient);
     diShdrSetColorCorners(corner[3], corner[2], corner[0], corner[1]);
     pub->screen.quadHold = 1;
     ent.entTextureQuad2(&q);

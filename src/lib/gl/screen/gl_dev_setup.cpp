@@ -60,6 +60,35 @@ i32 diGLDevLoadViewMatrix() {
     return 0;
 }
 
+void diGLDevProjection(const DviewRec& v, float pixelAspect, double m[16]) {
+    // The extent spans the shorter side.
+    const double a = v.height / (v.width * double(pixelAspect));
+    const double e = v.extent;
+    double hw, hh;
+    if (a > 1.0) {
+        hw = e / 2;
+        hh = e * a / 2;
+    } else {
+        hw = e / a / 2;
+        hh = e / 2;
+    }
+    for (int i = 0; i < 16; ++i) m[i] = 0.0;
+    if (v.perspective) {
+        // The extent is measured in the plane z = 0 of the view frame, not at the near plane.
+        const Depth d = clippedRange(v);
+        m[0] = v.eye / hw;
+        m[5] = v.eye / hh;
+        m[10] = -(d.f + d.n) / (d.f - d.n);
+        m[11] = -1.0;
+        m[14] = -2.0 * d.f * d.n / (d.f - d.n);
+        return;
+    }
+    m[0] = 1.0 / hw;
+    m[5] = 1.0 / hh;
+    setDepthTerms(m, v.clipMode ? clippedRange(v) : Depth{-1e6, 1e6});
+    m[15] = 1.0;
+}
+
 i32 diDevNoop() { return 0; }
 
 i32 diGLDevReloadViewMatrix() {
@@ -95,40 +124,11 @@ i32 diGLDevViewSetup() {
         QmGLScissorTest(0);
     }
 
-    // The extent spans the shorter side.
-    const double a = v->height / (v->width * double(w->pixelAspect));
-    const double e = v->extent;
-    double hw, hh;
-    if (a > 1.0) {
-        hw = e / 2;
-        hh = e * a / 2;
-    } else {
-        hw = e / a / 2;
-        hh = e / 2;
-    }
-
+    if (v->perspective || v->clipMode) diClipPlanesCheck(v);
+    double m[16];
+    diGLDevProjection(*v, w->pixelAspect, m);
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    if (v->perspective) {
-        diClipPlanesCheck(v);
-        glFrustum(-hw, hw, -hh, hh, double(v->eye) - v->front, double(v->eye) - v->back);
-        // Measure the extent in the plane z = 0 of the view frame, not at the near plane.
-        double m[16];
-        glGetDoublev(GL_PROJECTION_MATRIX, m);
-        m[0] = v->eye / hw;
-        m[5] = v->eye / hh;
-        glLoadMatrixd(m);
-    } else if (v->clipMode) {
-        diClipPlanesCheck(v);
-        double m[16] = {};
-        m[0] = 1.0 / hw;
-        m[5] = 1.0 / hh;
-        setDepthTerms(m, clippedRange(*v));
-        m[15] = 1.0;
-        glLoadMatrixd(m);
-    } else {
-        glOrtho(-hw, hw, -hh, hh, -1e6, 1e6);
-    }
+    glLoadMatrixd(m);
     glMatrixMode(GL_MODELVIEW);
 
     // World-fixed lights follow the new view.

@@ -32,6 +32,10 @@ Material* MaterialManager::find(const char* name) {
     return it == map_.end() ? nullptr : it->second;
 }
 
+void MaterialManager::reset() {
+    for (auto& kv : map_) kv.second->Reset();
+}
+
 void MaterialManager::clear() {
     for (auto& kv : map_) delete kv.second;
     map_.clear();

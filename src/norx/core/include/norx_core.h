@@ -1,6 +1,7 @@
 // Norx_Core: the core services the display library stands on.
 #pragma once
 
+#include "LU/LuException.h"
 #include "norx/config.h"
 #include "norx/escape.h"
 #include "norx/file.h"

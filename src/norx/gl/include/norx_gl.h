@@ -23,6 +23,15 @@
 // The switch values the setters take and return.
 enum : int { QmGLOff = 0, QmGLOn = 1 };
 
+// Shader stages, numbered as the shader layer names them.
+enum LeGLGLShaderType : int {
+    LeGLVertexShader = 0,
+    LeGLFragmentShader = 1,
+    LeGLGeometryShader = 2,
+    LeGLTessControlShader = 3,
+    LeGLTessEvaluationShader = 4,
+};
+
 struct QmGLRGBA {
     float r, g, b, a;
 };

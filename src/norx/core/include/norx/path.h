@@ -9,6 +9,9 @@
 
 #include <cstddef>
 
+// The name "shaders" (and names inside it) is looked up in the shaders folder instead:
+// $DISP_SHADERS, or the generated tree of the build when the variable is unset.
+//
 // Looks up the support file or folder named in name. Returns nonzero when found; name then
 // holds the whole path. When the path does not fit in size bytes the search fails and name
 // is left as it was: a path is never cut.
@@ -37,6 +40,8 @@ int LuPathName(const char* path, char* out, size_t size);
 // The supp folder in force. A host or a test may set another (null returns to $DISP_SUPP
 // and the built-in default).
 const char* LuPathSupp();
+// The shaders folder in force (the folder that holds GL20, GL21 and GL32).
+const char* LuPathShaders();
 void LuPathSetSupp(const char* folder);
 
 // The temporary folder ($TMPDIR, else /tmp), without a trailing separator.

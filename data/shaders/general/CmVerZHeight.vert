@@ -1,0 +1,13 @@
+// Height capture: the view-frame height of each point.
+#if QM_GL > 20
+QM_ATTRIBUTE vec4 qmaPosition;
+#endif
+uniform mat4 qmuProjModelViewMat;
+uniform mat4 qmuModelViewMat;
+QM_VARYING_OUT float qmvViewZ;
+
+void main()
+{
+    qmvViewZ = (qmuModelViewMat * qmaPosition).z;
+    gl_Position = qmuProjModelViewMat * qmaPosition;
+}

@@ -1,0 +1,11 @@
+// Depth peeling: keeps only what lies behind the previous layer's depth.
+uniform sampler2D qmuMap;
+uniform float qmuWidth;
+uniform float qmuHeight;
+
+void main()
+{
+    float d = QM_TEXTURE2D(qmuMap, gl_FragCoord.xy / vec2(max(qmuWidth, 1.0), max(qmuHeight, 1.0))).r;
+    if (gl_FragCoord.z <= d + 1e-6) discard;
+    QM_FRAG_COLOR = gl_Color;
+}

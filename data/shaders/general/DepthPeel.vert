@@ -1,0 +1,11 @@
+// Depth peeling of the echo passes.
+#if QM_GL > 20
+QM_ATTRIBUTE vec4 qmaPosition;
+#endif
+uniform mat4 qmuProjModelViewMat;
+
+void main()
+{
+    gl_FrontColor = gl_Color;
+    gl_Position = qmuProjModelViewMat * qmaPosition;
+}

@@ -1,0 +1,6 @@
+// The first depth layer: the colour as given.
+
+void main()
+{
+    QM_FRAG_COLOR = gl_Color;
+}

@@ -1,0 +1,11 @@
+// Markers, clipped by the section.
+QM_VARYING_IN vec3 qmvWorld;
+QM_VARYING_IN vec3 qmvEcNormalK;
+vec4 QmLightColor();
+void QmClip(in vec3 wcVertex);
+
+void main()
+{
+    QmClip(qmvWorld);
+    QM_FRAG_COLOR = QmLightColor();
+}

@@ -1,0 +1,10 @@
+// Screen quads: pixel coordinates mapped by qmuModelMat (mode 2).
+#if QM_GL > 20
+QM_ATTRIBUTE vec4 qmaPosition;
+#endif
+uniform mat4 qmuModelMat;
+
+void main()
+{
+    gl_Position = qmuModelMat * qmaPosition;
+}

@@ -1,0 +1,13 @@
+// The highlight pass's screen quad.
+#if QM_GL > 20
+QM_ATTRIBUTE vec4 qmaPosition;
+#endif
+uniform mat4 qmuModelMat;
+QM_VARYING_OUT vec2 qmvTexCoord;
+
+void main()
+{
+    qmvTexCoord = gl_MultiTexCoord0.st;
+    gl_FrontColor = gl_Color;
+    gl_Position = qmuModelMat * qmaPosition;
+}

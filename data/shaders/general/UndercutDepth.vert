@@ -1,0 +1,10 @@
+// Undercut depth capture.
+#if QM_GL > 20
+QM_ATTRIBUTE vec4 qmaPosition;
+#endif
+uniform mat4 qmuProjModelViewMat;
+
+void main()
+{
+    gl_Position = qmuProjModelViewMat * qmaPosition;
+}

@@ -1,0 +1,6 @@
+vec4 QmLightColor();
+
+void main()
+{
+    QM_FRAG_COLOR = QmLightColor();
+}
