@@ -139,7 +139,7 @@ i32 drBalloon(const DballoonRec* r) {
         const i32 three = 3;
         const Dpoly2Rec tail{DwireAt{0, r->fillColor.r, r->fillColor.g, r->fillColor.b, r->frameAt.style, r->frameAt.width},
                              1, &three, wedge};
-        scr::screenShader(PkDi::Quad2, z);
+        scr::screenShader(PkDi::LeShaderType::Quad2, z);
         res = ent.entPoly2(&tail);
         scr::screenShaderOff(false);
         if (ends(res)) return res;
@@ -149,7 +149,7 @@ i32 drBalloon(const DballoonRec* r) {
         const float box8[16] = {b.xL2, b.yA, b.xB, b.yA, b.xB, b.yB, b.xA, b.yB, b.xA, b.yA, b.xL, b.yA, x0, y0, b.xL2, b.yA};
         const bool tail = r->leader == 1 && r->direction != 5;
         const Dpline2Rec frame = scr::pline(r->frameAt, tail ? 8 : 5, tail ? box8 : box5, W, H);
-        scr::screenShader(PkDi::WireScreen, z - 0.0001f);
+        scr::screenShader(PkDi::LeShaderType::WireScreen, z - 0.0001f);
         res = ent.entPline2(&frame);
         scr::screenShaderOff(true);
         if (ends(res)) return res;
@@ -160,7 +160,7 @@ i32 drBalloon(const DballoonRec* r) {
             res = pickLeader(ent, *v, r->frameAt, near, anchor);
         } else {
             const Dline2Rec leader{r->frameAt, near[0], near[1], x0, y0};
-            scr::screenShader(PkDi::WireScreen, z);
+            scr::screenShader(PkDi::LeShaderType::WireScreen, z);
             res = ent.entLine2(0, &leader);
             scr::screenShaderOff(true);
         }

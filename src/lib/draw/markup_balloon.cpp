@@ -89,12 +89,12 @@ i32 drMkpBln(const DmkpBlnRec* r) {
             const Dpoly2Rec poly{DwireAt{1, r->frameAt.red, r->frameAt.green, r->frameAt.blue, r->frameAt.style,
                                          r->frameAt.width},
                                  1, &three, head};
-            scr::screenShader(PkDi::WireScreen, kMarkupDepth);
+            scr::screenShader(PkDi::LeShaderType::WireScreen, kMarkupDepth);
             i32 res = ent.entPoly2(&poly);
             scr::screenShaderOff(false);
             if (res) return res;
             const Dline2Rec shaft{r->frameAt, P[0], P[1], K[0], K[1]};
-            scr::screenShader(PkDi::WireScreen, kMarkupDepth);
+            scr::screenShader(PkDi::LeShaderType::WireScreen, kMarkupDepth);
             res = ent.entLine2(0, &shaft);
             scr::screenShaderOff(true);
             if (res) return res;

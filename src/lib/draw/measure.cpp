@@ -65,7 +65,7 @@ i32 drMeasure(const DmeasureRec* r) {
         if (r->smallBox) {
             if (scr::wirePass(pv)) {
                 Dline2Rec leader{r->at, q[0], q[1], a[0], a[1]};
-                scr::screenShader(PkDi::WireScreen, -0.9f);
+                scr::screenShader(PkDi::LeShaderType::WireScreen, -0.9f);
                 const i32 res = ent.entLine2(0, &leader);
                 scr::screenShaderOff(true);
                 if (res) return res;
@@ -91,7 +91,7 @@ i32 drMeasure(const DmeasureRec* r) {
                 const float wedge[6] = {b0[0], b0[1], a[0], a[1], b1[0], b1[1]};
                 const i32 three = 3;
                 const Dpoly2Rec poly{DwireAt{0, 255, 255, 255, r->at.style, r->at.width}, 1, &three, wedge};
-                scr::screenShader(PkDi::Quad2, r->depth - 9 * 0.0001f);
+                scr::screenShader(PkDi::LeShaderType::Quad2, r->depth - 9 * 0.0001f);
                 const i32 res = ent.entPoly2(&poly);
                 scr::screenShaderOff(false);
                 if (res) return res;
@@ -100,7 +100,7 @@ i32 drMeasure(const DmeasureRec* r) {
     }
     if (scr::wirePass(pv)) {
         const Dpline2Rec frame = scr::pline(r->at, n, outline, w, h);
-        scr::screenShader(PkDi::WireScreen, r->depth - 10 * 0.0001f);
+        scr::screenShader(PkDi::LeShaderType::WireScreen, r->depth - 10 * 0.0001f);
         i32 res = ent.entPline2(&frame);
         if (r->smallBox) {
             // A cross through the box centre, two thirds of the box across.

@@ -35,7 +35,7 @@ i32 boxAndFrame(DspEntTable& ent, _Dcolor bg, float x, float y, float d, float W
     frame.count = 5;
     frame.lo[0] = x, frame.lo[1] = y, frame.hi[0] = x + W, frame.hi[1] = y + H;
     frame.pts = pts;
-    scr::screenShader(PkDi::WireScreen, d);
+    scr::screenShader(PkDi::LeShaderType::WireScreen, d);
     const i32 res = ent.entPline2(&frame);
     scr::screenShaderOff(false);
     return res;

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include "PkDi/BufferManager.h"
+#include "PkDi/Context.h"
+#include "PkDi/Module.h"
+#include "disp/shaders.h"
+
 #include <cmath>
 
 #include "disp/do.h"
@@ -358,13 +363,24 @@ TEST_F(ScreenFaces, FaceModeOnSilhouettePassPrefersBuffersWithGeometryShaders) {
     pub->pass.passCode = 14;
     LgVBODisp = 1;
     LgGeomShdrEnable = 1;
-    Feedback fb;
+    const bool started = PkDi::Module::started();
+    diModInit();
+    {
+        PkDi::Context ctx;
+        ctx.makeCurrent();
+        diGLDevFaceMode3(5, 0, &sq.rec);
+        EXPECT_NE(PkDi::Module::bufMan().find("", 5, PkDi::VertexBuffer::Face), nullptr)
+            << "handed to the vertex buffer";
+        LgGeomShdrEnable = 0;
+        Feedback fb2;
+        diGLDevFaceMode3(5, 0, &sq.rec);
+        EXPECT_EQ(fb2.end().size(), 2u) << "without geometry shaders: the face-mode path";
+    }
+    LgGeomShdrEnable = 1;
+    Feedback fb3;
     diGLDevFaceMode3(5, 0, &sq.rec);
-    EXPECT_TRUE(fb.end().empty()) << "handed to the vertex buffer";
-    LgGeomShdrEnable = 0;
-    Feedback fb2;
-    diGLDevFaceMode3(5, 0, &sq.rec);
-    EXPECT_EQ(fb2.end().size(), 2u) << "without geometry shaders: the face-mode path";
+    EXPECT_EQ(fb3.end().size(), 2u) << "without a current context handle: immediate mode";
+    if (!started) diModExit();
     LgVBODisp = 0;
     pub->frame.drawing = 0;
 }

@@ -11,6 +11,8 @@
 #include "disp/gllevel.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
+#include "gl/screen/gl_attrib_feed.h"
+#include "gl/screen/gl_dev_vbo.h"
 #include "gl/screen/gl_dev_face.h"
 #include "norx_core.h"
 #include "norx_gl.h"
@@ -18,18 +20,6 @@
 namespace {
 
 constexpr i32 kChunk = 144;  // indices between escape checks: 48 triangles
-
-// Above GL level 20 the shaders read normals from attribute 1, which glNormal does not feed.
-bool gNormalAttrib = false;
-
-inline void normal3(const float* n) {
-    glNormal3fv(n);
-    if (gNormalAttrib) glVertexAttrib3fv(1, n);
-}
-inline void normal3(const double* n) {
-    glNormal3dv(n);
-    if (gNormalAttrib) glVertexAttrib3dv(1, n);
-}
 
 // The pass presets light no face through the fixed-function pipeline from GL level 20 on:
 // an immediate face entry that finds no shader on draws under the Face kind, switched on for
@@ -40,11 +30,11 @@ public:
     explicit FaceShaderScope(bool material = true)
         : own_(material && LgDisplayLevel >= 20 && !LgDspShdrActiveId) {
         if (own_) diShdrOn(PkDi::LeShaderType::Face);
-        gNormalAttrib = LgDisplayLevel > 20 && LgDspShdrActiveId;
+        gDiGLShaderAttribs = LgDisplayLevel > 20 && LgDspShdrActiveId;
     }
     ~FaceShaderScope() {
         if (own_) diShdrOff();
-        gNormalAttrib = false;
+        gDiGLShaderAttribs = false;
     }
     FaceShaderScope(const FaceShaderScope&) = delete;
     FaceShaderScope& operator=(const FaceShaderScope&) = delete;
@@ -117,34 +107,34 @@ inline void sendVertex(const FaceData& d, u32 i) {
         else QmGLColor(static_cast<float>(d.cd[3 * i]), static_cast<float>(d.cd[3 * i + 1]),
                        static_cast<float>(d.cd[3 * i + 2]));
         if (d.form == VertexForm::ColourNormal) {
-            if (d.nf) normal3(d.nf + 3 * i);
-            else normal3(d.nd + 3 * i);
+            if (d.nf) diGLNormal(d.nf + 3 * i);
+            else diGLNormal(d.nd + 3 * i);
         }
         break;
     case VertexForm::Normal:
-        if (d.nf) normal3(d.nf + 3 * i);
-        else normal3(d.nd + 3 * i);
+        if (d.nf) diGLNormal(d.nf + 3 * i);
+        else diGLNormal(d.nd + 3 * i);
         break;
     case VertexForm::TexAbs1:
-        glTexCoord1d(std::fabs(d.tex[i]));
-        if (d.nf) normal3(d.nf + 3 * i);
+        diGLTexCoord1(std::fabs(d.tex[i]));
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::TexAbs2:
-        glTexCoord2d(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
-        if (d.nf) normal3(d.nf + 3 * i);
+        diGLTexCoord2(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::Tex1:
-        glTexCoord1fv(d.tex + i);
-        if (d.nf) normal3(d.nf + 3 * i);
+        diGLTexCoord1(d.tex[i]);
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::Tex2:
-        glTexCoord2fv(d.tex + 2 * i);
-        if (d.nf) normal3(d.nf + 3 * i);
+        diGLTexCoord2(d.tex[2 * i], d.tex[2 * i + 1]);
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::NormalTex3:
         if (d.nf) {
-            glTexCoord3fv(d.nf + 3 * i);
-            normal3(d.nf + 3 * i);
+            diGLTexCoord3(d.nf + 3 * i);
+            diGLNormal(d.nf + 3 * i);
         }
         break;
     }
@@ -169,20 +159,11 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
     }
     double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
     if (diV3Normalize(n) != 0) return;
-    normal3(n);
-    if (tex3) glTexCoord3dv(n);
+    diGLNormal(n);
+    if (tex3) diGLTexCoord3(n);
 }
 
 bool materialOnly(const FaceData& d) { return d.form == VertexForm::Plain || d.form == VertexForm::Normal; }
-
-bool vboDraw(i32 parent, i32 id, const DtriSet* rec) {
-    if (id > 0) {
-        diVBOFaceDB_Create(parent, id, rec);
-    } else if (!diVBOFace_Draw(id)) {
-        diVBOFace_Create(id, rec);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -191,7 +172,7 @@ i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
     glBegin(GL_TRIANGLES);
     for (i32 i = 0; i < count; ++i)
         for (int v = 0; v < 3; ++v) {
-            normal3(facets[i].v[v] + 3);
+            diGLNormal(facets[i].v[v] + 3);
             glVertex3fv(facets[i].v[v]);
         }
     glEnd();
@@ -254,13 +235,13 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
     return 0;
 }
 
-i32 diGLDevTriSet3(i32 parent, i32 id, const DtriSet* rec) {
-    if (LgVBODisp && id != 0 && rec->normals && vboDraw(parent, id, rec)) return 0;
+i32 diGLDevTriSet3(i32, i32 id, const DtriSet* rec) {
+    if (rec->normals && diGLDevFaceBuffer(id, rec, true)) return 0;
     return diGLTriSetImm(rec);
 }
 
-i32 diGLDevTriStrip3(i32 parent, i32 id, const DtriStrip* rec) {
-    if (LgVBODisp && id != 0 && vboDraw(parent, id, rec)) return 0;
+i32 diGLDevTriStrip3(i32, i32 id, const DtriStrip* rec) {
+    if (diGLDevFaceBuffer(id, rec, false)) return 0;
     return diGLTriStripImm(rec);
 }
 
