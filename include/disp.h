@@ -44,6 +44,7 @@
 #include "disp/DynSection.h"
 #include "disp/LayerManager.h"
 #include "disp/PlnHiAnalyz.h"
+#include "disp/scene.h"
 #include "disp/attrib.h"
 #include "disp/events.h"
 #include "disp/videocard.h"
