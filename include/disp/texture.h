@@ -10,6 +10,8 @@ DISP_API i32 diTxtrCtxDelAll(i32 free);
 
 // A decal texture record of the current texture context.
 struct DtxtrDecal;
+// Makes the contour texture current; 0, or 1 when it cannot be made.
+DISP_API i32 diTxtrContourEnable();
 // Turns contour and decal texturing off.
 DISP_API void diTxtrDisable();
 // Binds the decal of the image (type 1 one-dimensional, else two-dimensional), creating it

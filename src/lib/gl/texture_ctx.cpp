@@ -77,6 +77,9 @@ bool diTxtrCtxHas(u32 id) {
 // Not built yet: decal textures and contour bands; no texturing is ever switched on.
 void diTxtrDisable() {}
 
+// Not built yet: the contour texture of the texture context
+i32 diTxtrContourEnable() { return 1; }
+
 // Not built yet: decal textures; every request fails until images can be loaded as decals.
 i32 diTxtrDecalEnable(i32, i32, i32, i32, float, const _Dcolor*, const char*, DtxtrDecal** decal) {
     if (decal) *decal = nullptr;

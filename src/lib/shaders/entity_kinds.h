@@ -48,8 +48,6 @@ DISP_SHADER_KIND(RTEchoOpen, 2, 10, 11);
 DISP_SHADER_KIND(PinPick, -1);
 DISP_SHADER_KIND(Undercut, 2);
 DISP_SHADER_KIND(UndercutDepth, -1);
-// The alignment analysis kind, made by the analysis selector.
-DISP_SHADER_KIND(Align, 0, 10);
 
 #undef DISP_SHADER_KIND
 
