@@ -5,6 +5,8 @@
 #include "disp/fonts.h"
 #include "disp/gllevel.h"
 #include "disp/glstate.h"
+#include "disp/globals.h"
+#include "disp/shaders.h"
 #include "disp/tess.h"
 #include "norx_core.h"
 #include "platform/wgl.h"
@@ -19,7 +21,10 @@ void screenShader(PkDi::LeShaderType kind, float depth) {
     QmDispPubVars* pv = QmDispPubVars::get();
     const DviewRec* v = pv->curVu;
     if (LgDisplayLevel >= 20) {
-        // Not built yet: diShdrSetMat_ModelScreen with LgIdentMat translated to the depth
+        _Dmatrix3 m = LgIdentMat;
+        m.ident = 0;
+        m.m[2][3] = depth;
+        diShdrSetMat_ModelScreen(m);
         return;
     }
     // The fixed-function screen: pixels from the lower-left corner under the text projection.
