@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
+
 #include "PkDi/BufferManager.h"
 #include "PkDi/Context.h"
 #include "PkDi/Module.h"
-#include "disp/shaders.h"
-
-#include <cmath>
-
 #include "disp/do.h"
 #include "disp/geom.h"
 #include "disp/gllevel.h"
+#include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "gl/context/context_state.h"
 #include "norx_core.h"
