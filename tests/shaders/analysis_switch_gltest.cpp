@@ -384,4 +384,80 @@ TEST_F(Analysis, ThicknessLimitsInEitherOrder) {
     EXPECT_EQ(pictures[0][32 * 64 + 4], rgba(255, 0, 0));
 }
 
+// Zebra: a stripe texture stored as the environment map. A cylinder whose axis runs up the
+// window shows stripes across it, constant along the axis; a flat face shows one colour.
+TEST_F(Analysis, ZebraStripesFollowACylindersAxis) {
+    std::vector<u8> stripes(64 * 64 * 3);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            for (int k = 0; k < 3; ++k) stripes[(y * 64 + x) * 3 + k] = (x / 4) % 2 ? 255 : 0;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, stripes.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    az().envMapTex = tex;
+    az().LgAnalzZClr = colourWord(255, 0, 255);
+    modesOn() = {6};
+    diShdrAnalysisOn();
+    identityMatrices();
+    const int n = 64;
+    glBegin(GL_QUAD_STRIP);
+    for (int i = 0; i <= n; ++i) {
+        const float x = -1.0f + 2.0f * i / n;
+        const float nz = std::sqrt(std::max(0.0f, 1 - x * x));
+        vertex(x, -1, 0, x, 0, nz);
+        vertex(x, 1, 0, x, 0, nz);
+    }
+    glEnd();
+    diShdrOff();
+    int changes = 0;
+    for (int x = 1; x < 64; ++x) changes += pixel(x, 32) != pixel(x - 1, 32);
+    EXPECT_GE(changes, 4);
+    for (int x : {10, 25, 40, 55})
+        for (int y : {5, 60}) EXPECT_EQ(pixel(x, y), pixel(x, 32)) << x << " " << y;
+
+    glClear(GL_COLOR_BUFFER_BIT);
+    diShdrAnalysisOn();
+    identityMatrices();
+    quad();
+    diShdrOff();
+    const std::vector<Rgba> flat = pixels();
+    for (const Rgba& p : flat) ASSERT_EQ(p, flat[0]);
+    glDeleteTextures(1, &tex);
+}
+
+// The legend's colour at a value is the curvature colour at that value.
+TEST_F(Analysis, TheLegendMatchesTheCurvatureScale) {
+    if (LgDisplayLevel <= 20) GTEST_SKIP() << "only positions and normals reach the shader at level 20";
+    az().LgAnalzTyp = 1;
+    az().LgAnalzScale = 100;
+    az().LgAnalzGauMax = 1.0;
+    // The legend runs 0 to 1 in the left half; the curvature -1 to 1 in the right half.
+    diShaderAnalysisOn(4);
+    identityMatrices();
+    const float xs[4] = {-1, 0, 0, -1}, ys[4] = {-1, -1, 1, 1}, s[4] = {0, 1, 1, 0};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        if (LgDisplayLevel > 20) glVertexAttrib2f(2, s[i], 0);
+        else glTexCoord2f(s[i], 0);
+        vertex(xs[i], ys[i], 0, 0, 0, 1);
+    }
+    glEnd();
+    diShaderAnalysisOn(1);
+    identityMatrices();
+    const float cx[4] = {0, 1, 1, 0}, k[4] = {-1, 1, 1, -1};
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+        glVertexAttrib2f(3, k[i], 1.0f);
+        vertex(cx[i], ys[i], 0, 0, 0, 1);
+    }
+    glEnd();
+    diShdrOff();
+    for (int x = 2; x < 32; x += 5) EXPECT_TRUE(disptest::near(pixel(x, 32), pixel(x + 32, 32), 3)) << x;
+    EXPECT_NE(pixel(2, 32), pixel(28, 32));
+}
+
 }  // namespace
