@@ -1,18 +1,12 @@
 // The entity shader kinds: one class per kind, named as the kind, in the group "general".
 #pragma once
 #include "PkDi/Shader.h"
+#include "shaders/shader_kind_class.h"
 #include "disp/shaders.h"
 
 namespace PkDi {
 
-#define DISP_SHADER_KIND(Name, model, ...)                                             \
-    class Name : public Shader {                                                       \
-    public:                                                                            \
-        Name() { Init("general", #Name); }                                             \
-        void AddUniValues() override;                                                  \
-        std::vector<int> GetUtilModules() const override { return {__VA_ARGS__}; }     \
-        int GetLightModel() const override { return model; }                           \
-    }
+#define DISP_SHADER_KIND(Name, model, ...) DISP_SHADER_CLASS(Name, "general", model, __VA_ARGS__)
 
 DISP_SHADER_KIND(Arrow, 1);
 DISP_SHADER_KIND(Cut, -1, 10);

@@ -1,17 +1,11 @@
 // The analysis shader kinds, in the group "analysis", each sending its analysis fields.
 #pragma once
 #include "PkDi/Shader.h"
+#include "shaders/shader_kind_class.h"
 
 namespace PkDi {
 
-#define DISP_ANALYSIS_KIND(Name, model, ...)                                           \
-    class Name : public Shader {                                                       \
-    public:                                                                            \
-        Name() { Init("analysis", #Name); }                                            \
-        void AddUniValues() override;                                                  \
-        std::vector<int> GetUtilModules() const override { return {__VA_ARGS__}; }     \
-        int GetLightModel() const override { return model; }                           \
-    }
+#define DISP_ANALYSIS_KIND(Name, model, ...) DISP_SHADER_CLASS(Name, "analysis", model, __VA_ARGS__)
 
 DISP_ANALYSIS_KIND(Align, 0, 10);
 DISP_ANALYSIS_KIND(Curvature, 0, 1, 0, 10);
