@@ -53,7 +53,7 @@ DISP_API std::string diShdrLightText();
 
 // diTxtrDecalEnable with the two-dimensional target forced for the call.
 DISP_API i32 diShdrTxtrDecalEnable(i32 type, i32 mode, i32 linear, i32 target, float opacity,
-                                   const _Dcolor* transparent, const char* image, struct DtxtrDecal** decal);
+                                   const u8* transparent, const char* image, struct DimageRec** decal);
 // The built-in metal appearances: "Gold", "Gold Brushed", "Gold Cast", "Gold Matte",
 // "Gold Polished" and the same for Aluminum, Bronze, Copper, Nickel, Platinum, Silver, Steel
 // and Titanium. Names are exact; any other throws LU::LuException "Unknown material".

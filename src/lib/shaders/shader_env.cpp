@@ -16,8 +16,8 @@ struct TextureTypeAs2D {
 };
 }  // namespace
 
-i32 diShdrTxtrDecalEnable(i32 type, i32 mode, i32 linear, i32 target, float opacity, const _Dcolor* transparent,
-                          const char* image, DtxtrDecal** decal) {
+i32 diShdrTxtrDecalEnable(i32 type, i32 mode, i32 linear, i32 target, float opacity, const u8* transparent,
+                          const char* image, DimageRec** decal) {
     TextureTypeAs2D as2D;
     return diTxtrDecalEnable(type, mode, linear, target, opacity, transparent, image, decal);
 }
@@ -25,7 +25,7 @@ i32 diShdrTxtrDecalEnable(i32 type, i32 mode, i32 linear, i32 target, float opac
 void diShdrAddEnv() {
     static const std::string path = PkDi::shdrResolveFolder(512) + "/textures/default.jpg";
     TextureTypeAs2D as2D;
-    DtxtrDecal* decal = nullptr;
+    DimageRec* decal = nullptr;
     diTxtrDecalEnable(2, 2, 1, 1, 1.0f, nullptr, path.c_str(), &decal);
     diTxtrDisable();
 }

@@ -6,6 +6,7 @@
 #include "disp/shaders.h"
 #include "disp/texture.h"
 #include "norx_gl.h"
+#include "platform/platform.h"
 #include "shaders/entity_kinds.h"
 #include "shaders/shader_layer.h"
 
@@ -14,6 +15,8 @@ namespace PkDi {
 // Makes the kind's shader current; every failure is dropped, leaving the program in use as
 // it was. An object whose first Use failed is deleted, not cached.
 void diShdrSelect(int kind) {
+    // Without a current context every GL entry point beyond 1.1 would abort the process.
+    if (!PfCurrentContextSerial()) return;
     try {
         auto& cache = shdrEntityCache();
         auto it = cache.find(kind);
