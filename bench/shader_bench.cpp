@@ -1,7 +1,8 @@
 // N faces (two lit triangles each) drawn with a shader kind switched on by Use per face, each
 // with its own material colour, next to a plain GLSL program written here with the same
 // lighting whose uniform locations are looked up once. The program ends by printing the
-// ratio of the medians for each N.
+// ratio of the medians for each N. Curvature analysis and host materials per face id are
+// measured the same way.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -14,6 +15,8 @@
 
 #include "PkDi/GLSLProgram.h"
 #include "PkDi/GLSLShader.h"
+#include "PkDi/Material.h"
+#include "PkDi/Module.h"
 #include "PkDi/Shader.h"
 #include "disp.h"
 #include "norx_gl.h"
@@ -287,10 +290,156 @@ void BM_PlainBlinnPhong(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Curvature switched on per face through the mode query, and a host material switched on per
+// face id (cached copies after the first frame), against plain programs fed the same values
+// by locations looked up once.
+i32 curvatureMode(i32 mode) { return mode == 1; }
+
+void drawCurvedFace(const Face& f) {
+    glBegin(GL_TRIANGLES);
+    for (const auto& p : f.p) {
+        glVertexAttrib2f(3, f.color.r - 0.5f, f.color.g);
+        glVertexAttrib3f(1, 0.0f, 0.0f, 1.0f);
+        glVertexAttrib3fv(0, p);
+    }
+    glEnd();
+}
+
+void BM_CurvatureAnalysis(benchmark::State& state) {
+    if (!viewSetUp()) {
+        state.SkipWithError("no GL 3.2 context");
+        return;
+    }
+    const std::vector<Face>& faces = scene(size_t(state.range(0)));
+    DspAnalzVars& a = QmDispPubVars::get()->analz;
+    a.LgAnalzTyp = 1;
+    a.LgAnalzGauMax = 1.0;
+    a.LgAnalzScale = 100;
+    a.LgAnalzBands = 8;
+    LgDspPtrs.dspAnalysisQuery = curvatureMode;
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const Face& f : faces) {
+            diShdrAnalysisOn();
+            drawCurvedFace(f);
+        }
+        diShdrOff();
+        glFinish();
+    }
+    LgDspPtrs.dspAnalysisQuery = nullptr;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+const char* kCurvVert = R"(#version 150 compatibility
+in vec4 qmaPosition;
+in vec2 qmaCurvature;
+uniform mat4 qmuProjModelViewMat;
+out float qmvValue;
+void main() {
+    qmvValue = qmaCurvature.x * qmaCurvature.y;
+    gl_Position = qmuProjModelViewMat * qmaPosition;
+}
+)";
+const char* kCurvFrag = R"(#version 150 compatibility
+in float qmvValue;
+uniform float qmuMinCurvature, qmuMaxCurvature;
+uniform vec3 qmuColor1, qmuColor2;
+uniform int qmuBands;
+out vec4 color;
+void main() {
+    float t = clamp((qmvValue - qmuMinCurvature) / (qmuMaxCurvature - qmuMinCurvature), 0.0, 1.0);
+    t = min(floor(t * float(qmuBands)), float(qmuBands - 1)) / float(qmuBands - 1);
+    color = vec4(mix(qmuColor1, qmuColor2, t), 1.0);
+}
+)";
+
+void BM_PlainCurvature(benchmark::State& state) {
+    if (!viewSetUp()) {
+        state.SkipWithError("no GL 3.2 context");
+        return;
+    }
+    const std::vector<Face>& faces = scene(size_t(state.range(0)));
+    static GLuint p = [] {
+        auto* prog = new PkDi::GLSLProgram();
+        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kCurvVert}, 0));
+        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kCurvFrag}, 1));
+        prog->prepare();
+        return static_cast<GLuint>(prog->id());
+    }();
+    const GLint lo = glGetUniformLocation(p, "qmuMinCurvature"), hi = glGetUniformLocation(p, "qmuMaxCurvature"),
+                c1 = glGetUniformLocation(p, "qmuColor1"), c2 = glGetUniformLocation(p, "qmuColor2"),
+                bands = glGetUniformLocation(p, "qmuBands"), pmv = glGetUniformLocation(p, "qmuProjModelViewMat");
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        for (const Face& f : faces) {
+            glUseProgram(p);
+            glUniform1f(lo, -1.0f);
+            glUniform1f(hi, 1.0f);
+            glUniform3f(c1, 1.0f, 0.0f, 0.0f);
+            glUniform3f(c2, 0.0f, 0.0f, 1.0f);
+            glUniform1i(bands, 8);
+            glUniformMatrix4fv(pmv, 1, GL_FALSE, kFlipZ);
+            drawCurvedFace(f);
+        }
+        glUseProgram(0);
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// A host material on the benchmark's lit sources: its colour comes from its index.
+class BenchMaterial : public PkDi::Material {
+public:
+    BenchMaterial() {
+        Init(0, "BenchLit");
+        Shader::Init("bench", "BenchLit");
+    }
+    void AddUniValues() override {
+        const float t = static_cast<float>(Idx() % 97) / 97.0f;
+        AddUniValue("qmuColor", _Dcolorf{t, 1.0f - t, 0.5f});
+        AddUniValue("qmuBackColor", _Dcolorf{0.8f, 0.1f, 0.1f});
+        AddUniValue("qmuSpecularColor", _Dcolorf{0.3f, 0.3f, 0.3f});
+        AddUniValue("qmuShininess", 20.0f);
+        AddUniValue("qmuAlpha", 1.0f);
+        AddUniValue("qmuEmission", 0.0f);
+    }
+    std::vector<int> GetUtilModules() const override { return {}; }
+    int GetLightModel() const override { return 2; }
+    PkDi::Material* Clone() const override { return new BenchMaterial(*this); }
+};
+
+void BM_MaterialPerFace(benchmark::State& state) {
+    if (!viewSetUp()) {
+        state.SkipWithError("no GL 3.2 context");
+        return;
+    }
+    static bool registered = false;
+    if (!registered) {
+        if (!PkDi::Module::started()) diModInit();
+        PkDi::diMaterialRegister("Bench", new BenchMaterial);
+        registered = true;
+    }
+    const std::vector<Face>& faces = scene(size_t(state.range(0)));
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        int id = 0;
+        for (const Face& f : faces) {
+            diShdrMaterialOn(++id, "Bench");
+            drawFace(f);
+        }
+        diShdrOff();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 BENCHMARK(BM_FaceKind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBlinnPhong)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShaderKind)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainProgram)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurvatureAnalysis)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCurvature)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaterialPerFace)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -299,6 +448,9 @@ int main(int argc, char** argv) {
         for (const char* count : {"1000", "10000", "100000"}) {
             r.printRatio("shader kind Use / plain program", "BM_ShaderKind", "BM_PlainProgram", count);
             r.printRatio("diShaderOn(6) + face setters / plain Blinn-Phong", "BM_FaceKind", "BM_PlainBlinnPhong", count);
+            r.printRatio("diShdrAnalysisOn (curvature) / plain curvature", "BM_CurvatureAnalysis", "BM_PlainCurvature",
+                         count);
+            r.printRatio("diShdrMaterialOn per face id / plain program", "BM_MaterialPerFace", "BM_PlainProgram", count);
         }
     });
 }

@@ -47,6 +47,8 @@
 #include "disp/DynSection.h"
 #include "disp/LayerManager.h"
 #include "disp/PlnHiAnalyz.h"
+#include "disp/scene.h"
+#include "disp/analysis.h"
 #include "disp/attrib.h"
 #include "disp/events.h"
 #include "disp/videocard.h"

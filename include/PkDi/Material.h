@@ -8,13 +8,27 @@
 
 namespace PkDi {
 
+// The host derives its materials from this class; their sources sit in the "materials" group.
 class DISP_API Material : public Shader {
 public:
+    Material() = default;
+    Material(const Material&) = default;
+    Material(Material&&) = default;
+    Material& operator=(const Material&) = default;
+    Material& operator=(Material&&) = default;
+
+    // A new object of the subclass, a copy of this one, owned by the caller.
+    virtual Material* Clone() const = 0;
+    // Nonzero when the face's own colour is to be drawn over the material.
+    virtual int OverrideColor() { return 1; }
+
+    // Idx, then the sources "materials/<name>".
+    void Init(int idx, const std::string& name);
     int Idx() const { return Idx_; }
     void SetIdx(int idx) { Idx_ = idx; }
 
 protected:
-    int Idx_;   // the material index of the face the copy serves
+    int Idx_ = 0;   // the material index of the face the copy serves
 };
 
 // Material prototypes by name; owns them.
@@ -22,6 +36,9 @@ class DISP_API MaterialManager {
 public:
     MaterialManager();
     ~MaterialManager();
+    // One owner per object: a copy would delete each material twice.
+    MaterialManager(const MaterialManager&) = delete;
+    MaterialManager& operator=(const MaterialManager&) = delete;
     // A null name is logged and stores nothing; a name already present keeps its first object.
     void insert(const char* name, Material* m);
     Material* find(const char* name);
@@ -39,3 +56,10 @@ private:
 DISP_API void diMaterialRegister(const char* name, Material* m);
 
 }  // namespace PkDi
+
+// Switches on the material of that name for a face id (GL level 20 and above): with the shared
+// flag (dspSharedMaterial) the registered object itself, otherwise a copy kept per face id
+// whose index the host's material callback may set. Unknown or empty names do nothing.
+DISP_API void diShdrMaterialOn(int id, const char* name);
+// The OverrideColor of the face id's copy; 1 when the id has none.
+DISP_API int diShdrMaterialOverrideColor(int id);

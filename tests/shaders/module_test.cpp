@@ -41,6 +41,7 @@ struct CountedMaterial : PkDi::Material {
     void AddUniValues() override {}
     std::vector<int> GetUtilModules() const override { return {}; }
     int GetLightModel() const override { return -1; }
+    PkDi::Material* Clone() const override { return new CountedMaterial(*this); }
     int* deaths_;
 };
 

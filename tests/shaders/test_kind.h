@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "PkDi/Shader.h"
+#include "shaders/analysis/analysis_kinds.h"
 #include "shaders/entity_kinds.h"
 
 namespace shadertest {
@@ -17,9 +18,9 @@ namespace shadertest {
 class TestKind : public PkDi::Shader {
 public:
     explicit TestKind(const std::string& name, std::vector<int> util = {}, int model = -1,
-                      std::vector<int> types = {0, 1})
+                      std::vector<int> types = {0, 1}, const std::string& group = "test")
         : util_(std::move(util)), model_(model), types_(std::move(types)) {
-        Init("test", name);
+        Init(group, name);
     }
     std::vector<int> GetTypes() const override { return types_; }
     void AddUniValues() override {
@@ -52,13 +53,15 @@ struct ProgramCase {
     int model;
     bool pixel;
     int minLevel;
-    int kind = -1;   // an entity kind (kShaderKinds for the align kind) in place of a test kind
+    int kind = -1;       // an entity kind in place of a test kind
+    int analysis = -1;   // an analysis kind in place of a test kind
+    std::string group = "test";
 };
 
 inline std::unique_ptr<PkDi::Shader> makeShader(const ProgramCase& c) {
-    if (c.kind == PkDi::kShaderKinds) return std::make_unique<PkDi::Align>();
+    if (c.analysis >= 0) return std::unique_ptr<PkDi::Shader>(PkDi::shdrMakeAnalysisShader(c.analysis));
     if (c.kind >= 0) return std::unique_ptr<PkDi::Shader>(PkDi::shdrMakeEntityShader(c.kind));
-    return std::make_unique<TestKind>(c.name, c.util, c.model, c.types);
+    return std::make_unique<TestKind>(c.name, c.util, c.model, c.types, c.group);
 }
 
 // The kinds that need a geometry or tessellation stage exist from level 32.
@@ -75,10 +78,20 @@ inline std::vector<ProgramCase> programCases() {
     v.push_back({"clip_and_fragment_modules", "TestClip", {0, 1}, {10, 0, 1, 4, 5, 11}, -1, false, 20});
     v.push_back({"uniforms", "TestUniforms", {0, 1}, {}, -1, false, 20});
     v.push_back({"geometry_lighting", "TestGeom", {0, 2, 1}, {}, 3, false, 32});
-    for (int k = 0; k <= PkDi::kShaderKinds; ++k) {
-        std::unique_ptr<PkDi::Shader> s =
-            k < PkDi::kShaderKinds ? std::unique_ptr<PkDi::Shader>(PkDi::shdrMakeEntityShader(k))
-                                   : std::make_unique<PkDi::Align>();
+    for (int k = 0; k < PkDi::kAnalysisKinds; ++k) {
+        std::unique_ptr<PkDi::Shader> s(PkDi::shdrMakeAnalysisShader(k));
+        ProgramCase c{"analysis" + std::to_string(k) + "_" + s->Name(), s->Name(), {}, {}, s->GetLightModel(),
+                      false, 20};
+        c.analysis = k;
+        v.push_back(c);
+    }
+    {
+        ProgramCase c{"material", "TestMaterial", {0, 1}, {}, -1, false, 20};
+        c.group = "materials";
+        v.push_back(c);
+    }
+    for (int k = 0; k < PkDi::kShaderKinds; ++k) {
+        std::unique_ptr<PkDi::Shader> s(PkDi::shdrMakeEntityShader(k));
         for (bool pixel : {false, true}) {
             if (pixel && s->GetLightModel() != 1 && s->GetLightModel() != 2) continue;
             v.push_back({"kind" + std::to_string(k) + "_" + s->Name() + (pixel ? "_pixel" : ""), s->Name(), {}, {},

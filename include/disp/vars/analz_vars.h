@@ -79,5 +79,6 @@ struct DspAnalzVars {
     _Dpt3d heightOrigin = {0, 0, 0};
     _Dpt3d isophoteDir = {0, 0, 1};
     i32 thicknessState = 0;
+    u32 envMapTex = 0;   // the zebra's environment map, a GL texture name; 0 for none
     i32 contourTex = 0;          // the current texture context's contour-band texture, 0 none
 };

@@ -257,14 +257,6 @@ void Undercut::AddUniValues() {
 
 void UndercutDepth::AddUniValues() {}
 
-void Align::AddUniValues() {
-    _Dcolor c{0, 0, 0};
-    LgDspPtrs.dspAlignColor(*LgDspPtrs.dspAlignColorIndex, &c);
-    AddUniValue("qmuAlignColor", c);
-    AddUniValue("qmuAlpha", 1.0f);
-    AddClipPlaneUniValue();
-}
-
 Shader* shdrMakeEntityShader(int kind) {
     switch (static_cast<LeShaderType>(kind)) {
 #define DISP_MAKE(Name) \

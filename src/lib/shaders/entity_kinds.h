@@ -1,18 +1,12 @@
 // The entity shader kinds: one class per kind, named as the kind, in the group "general".
 #pragma once
 #include "PkDi/Shader.h"
+#include "shaders/shader_kind_class.h"
 #include "disp/shaders.h"
 
 namespace PkDi {
 
-#define DISP_SHADER_KIND(Name, model, ...)                                             \
-    class Name : public Shader {                                                       \
-    public:                                                                            \
-        Name() { Init("general", #Name); }                                             \
-        void AddUniValues() override;                                                  \
-        std::vector<int> GetUtilModules() const override { return {__VA_ARGS__}; }     \
-        int GetLightModel() const override { return model; }                           \
-    }
+#define DISP_SHADER_KIND(Name, model, ...) DISP_SHADER_CLASS(Name, "general", model, __VA_ARGS__)
 
 DISP_SHADER_KIND(Arrow, 1);
 DISP_SHADER_KIND(Cut, -1, 10);
@@ -48,8 +42,6 @@ DISP_SHADER_KIND(RTEchoOpen, 2, 10, 11);
 DISP_SHADER_KIND(PinPick, -1);
 DISP_SHADER_KIND(Undercut, 2);
 DISP_SHADER_KIND(UndercutDepth, -1);
-// The alignment analysis kind, made by the analysis selector.
-DISP_SHADER_KIND(Align, 0, 10);
 
 #undef DISP_SHADER_KIND
 

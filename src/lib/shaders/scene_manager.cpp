@@ -1,9 +1,52 @@
-// The retained scene's node table.
+// The retained scene's node table, its traversal and the exported calls that build it.
 #include "PkDi/SceneManager.h"
+
+#include <algorithm>
+
+#include "PkDi/FaceVBO.h"
+#include "PkDi/Module.h"
+#include "disp/QmDispVars.h"
+#include "disp/matstack.h"
+#include "disp/scene.h"
+#include "disp/shaders.h"
 
 namespace PkDi {
 
-SceneManager::SceneManager() {
+bool SceneNode::preRender(void*) { return true; }
+bool SceneNode::render(void*) { return true; }
+bool SceneNode::postRender(void*) { return true; }
+SceneNode::~SceneNode() = default;
+
+bool Transform::preRender(void*) {
+    // A refused push (stack full) must not be answered by a pop of the host's matrix.
+    pushed_ = diMatPush(&m_) == 0;
+    return true;
+}
+
+bool Transform::postRender(void*) {
+    if (pushed_) diMatPop();
+    pushed_ = false;
+    return true;
+}
+
+bool WireAt::render(void*) {
+    auto* f = QmDispPubVars::get()->dev.dev.devSetAttrib;
+    if (f) f(&at_);
+    return true;
+}
+
+bool Line::render(void*) {
+    reinterpret_cast<u8*>(&rec_)[0] = 1;
+    auto* f = QmDispPubVars::get()->dev.ent.entLine3;
+    if (f) f(0, &rec_);
+    return true;
+}
+
+TriSet::TriSet(const DtriSet* rec) : vbo_(new FaceVBO(0, rec)) {}
+TriSet::~TriSet() { delete vbo_; }
+bool TriSet::render(void*) { return vbo_->draw() == 1; }
+
+SceneManager::SceneManager() : context_(new char(0)) {
     SceneNode* root = new SceneNode;
     root->id = 1;
     nodes_.push_back(root);
@@ -11,6 +54,23 @@ SceneManager::SceneManager() {
 
 SceneManager::~SceneManager() {
     for (SceneNode* n : nodes_) delete n;
+    delete context_;
+}
+
+int SceneManager::add(SceneNode* parent, SceneNode* node) {
+    if (!parent) parent = root();
+    parent->children.push_back(node);
+    node->parent = parent;
+    if (freeIds_.empty()) {
+        nodes_.push_back(node);
+        node->id = static_cast<int>(nodes_.size());
+    } else {
+        const int s = freeIds_.back();
+        freeIds_.pop_back();
+        nodes_[s] = node;
+        node->id = s + 1;
+    }
+    return node->id;
 }
 
 SceneNode* SceneManager::node(int id) const {
@@ -18,4 +78,96 @@ SceneNode* SceneManager::node(int id) const {
     return nodes_[id - 1];
 }
 
+// Children first, in child order, then the node; the most recently freed id is reused first,
+// so n's own id is pushed last.
+void SceneManager::release(SceneNode* n) {
+    for (SceneNode* c : n->children) release(c);
+    n->children.clear();
+    if (n == root()) return;
+    nodes_[n->id - 1] = nullptr;
+    freeIds_.push_back(n->id - 1);
+    delete n;
+}
+
+void SceneManager::remove(SceneNode* n) {
+    if (!n) return;
+    if (n == root()) {
+        release(n);
+        return;
+    }
+    // Out of the parent's children before anything is deleted.
+    if (SceneNode* p = n->parent) {
+        auto it = std::find(p->children.begin(), p->children.end(), n);
+        if (it != p->children.end()) p->children.erase(it);
+    }
+    release(n);
+}
+
+void SceneManager::render(SceneNode* start) {
+    if (!start) return;
+    std::vector<int> stack;
+    stack.push_back(start->id);
+    start->cursor = -1;
+    start->preRender(context_);
+    SceneNode* cur = start;
+    while (!cur->children.empty()) {
+        cur->cursor = 0;
+        cur = cur->children.front();
+        cur->cursor = -1;
+        stack.push_back(cur->id);
+        cur->preRender(context_);
+    }
+    while (!stack.empty()) {
+        SceneNode* n = node(stack.back());
+        const size_t next = static_cast<size_t>(n->cursor + 1);
+        if (next < n->children.size()) {
+            SceneNode* c = n->children[next];
+            c->cursor = -1;
+            stack.push_back(c->id);
+            c->preRender(context_);
+            ++n->cursor;
+        } else {
+            n->render(context_);
+            n->postRender(context_);
+            stack.pop_back();
+        }
+    }
+}
+
 }  // namespace PkDi
+
+namespace {
+PkDi::SceneManager* scene() { return PkDi::Module::started() ? &PkDi::Module::sceneMan() : nullptr; }
+int addNode(int parent, PkDi::SceneNode* n) {
+    PkDi::SceneManager* s = scene();
+    if (!s) {
+        delete n;
+        return 0;
+    }
+    return s->add(s->node(parent), n);
+}
+}  // namespace
+
+int diAddTransform(int parent, const _Dmatrix3* m) { return m ? addNode(parent, new PkDi::Transform(*m)) : 0; }
+int diAddWireAt(int parent, const DwireAt* at) { return at ? addNode(parent, new PkDi::WireAt(*at)) : 0; }
+int diAddLine3(int parent, const void* line) {
+    return line ? addNode(parent, new PkDi::Line(*static_cast<const Dline3Rec*>(line))) : 0;
+}
+int diAddTriSet(int parent, const void* faceRecord) {
+    return faceRecord ? addNode(parent, new PkDi::TriSet(static_cast<const DtriSet*>(faceRecord))) : 0;
+}
+
+int diRemoveNode(int id) {
+    PkDi::SceneManager* s = scene();
+    if (!s) return 1;
+    if (id == 0 || id == 1) s->remove(s->root());
+    else s->remove(s->node(id));   // an id naming no node removes nothing
+    return 1;
+}
+
+i32 diRenderNode(i32 id) {
+    PkDi::SceneManager* s = scene();
+    if (!s) return 1;
+    s->render(id == 0 ? s->root() : s->node(id));
+    return 1;
+}

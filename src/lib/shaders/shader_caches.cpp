@@ -26,6 +26,11 @@ std::unordered_map<int, Shader*>& shdrAnalysisCache() {
     return *cache;
 }
 
+std::unordered_map<int, Material*>& shdrMaterialCache() {
+    static auto* cache = new std::unordered_map<int, Material*>(8);
+    return *cache;
+}
+
 }  // namespace PkDi
 
 namespace {
@@ -43,7 +48,7 @@ void diShdrDelAllAnalysis() { deleteAll(PkDi::shdrAnalysisCache()); }
 
 void diShdrDelAllMaterial() {
     if (PkDi::Module::started()) PkDi::Module::matMan().reset();
-    // Not built yet: the per-face material copies (none are made until materials switch on)
+    deleteAll(PkDi::shdrMaterialCache());
 }
 
 void diShdrDelAllShaders() {

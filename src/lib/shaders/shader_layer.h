@@ -10,6 +10,8 @@
 
 namespace PkDi {
 
+class Material;
+
 // One stage a program links: read from a file (path, without the suffix unless it holds
 // ".glsl") or compiled from text.
 struct StageSource {
@@ -38,6 +40,8 @@ std::unordered_map<std::string, GLSLProgram*>& shdrProgramCache();
 std::unordered_map<int, Shader*>& shdrEntityCache();
 // Analysis shader objects by kind; owned.
 std::unordered_map<int, Shader*>& shdrAnalysisCache();
+// Material copies by face id; owned.
+std::unordered_map<int, Material*>& shdrMaterialCache();
 
 // The paths below lie in the folder of the given level (shdrSourceLevel() when building).
 //

@@ -68,5 +68,3 @@ void diShdrOff() {
     LgDspShdrActiveId = 0;
 }
 
-// The scene graph holds no nodes to render until nodes can be added.
-i32 diRenderNode(i32) { return 0; }

@@ -6,7 +6,11 @@
 
 #include "disp/gllevel.h"
 
-inline bool diGLFeedAttribs() { return LgVBODisp && LgDisplayLevel >= 21; }
+// Set while an immediate face entry draws under a shader above level 20: its program reads
+// the normal from attribute 1 even without buffers.
+inline bool gDiGLShaderAttribs = false;
+
+inline bool diGLFeedAttribs() { return gDiGLShaderAttribs || (LgVBODisp && LgDisplayLevel >= 21); }
 
 inline void diGLNormal(const float* n) {
     if (diGLFeedAttribs()) glVertexAttrib3fv(1, n);

@@ -30,9 +30,11 @@ public:
     explicit FaceShaderScope(bool material = true)
         : own_(material && LgDisplayLevel >= 20 && !LgDspShdrActiveId) {
         if (own_) diShdrOn(PkDi::LeShaderType::Face);
+        gDiGLShaderAttribs = LgDisplayLevel > 20 && LgDspShdrActiveId;
     }
     ~FaceShaderScope() {
         if (own_) diShdrOff();
+        gDiGLShaderAttribs = false;
     }
     FaceShaderScope(const FaceShaderScope&) = delete;
     FaceShaderScope& operator=(const FaceShaderScope&) = delete;

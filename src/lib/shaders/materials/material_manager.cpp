@@ -11,6 +11,11 @@ void logEmptyName() {
 }
 }  // namespace
 
+void Material::Init(int idx, const std::string& name) {
+    Idx_ = idx;
+    Shader::Init("materials", name);
+}
+
 MaterialManager::MaterialManager() : map_(8) {}
 
 MaterialManager::~MaterialManager() { clear(); }
@@ -39,6 +44,7 @@ void MaterialManager::reset() {
 void MaterialManager::clear() {
     for (auto& kv : map_) delete kv.second;
     map_.clear();
+    map_.rehash(8);
 }
 
 }  // namespace PkDi
