@@ -1,5 +1,6 @@
 // Printers through the spooler: the list, the default, papers, trays and the device mode
 // with the plot settings applied.
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -70,10 +71,10 @@ void dspPrinterCacheForget() {
     gCachedPrinter[0] = '\0';
 }
 
+// The last CUPS error's text, else errno's; nothing when neither has one.
 void diPlotLastErrorShow() {
-    const uint32_t code = GetLastError();
-    std::string text = code ? std::strerror(int(code)) : "";
-    if (const char* c = PfSpoolErrorText(); *c) text = c;
+    std::string text = PfSpoolErrorText();
+    if (text.empty() && errno) text = std::strerror(errno);
     if (text.empty()) return;
     LgDspPtrs.dspMessage(text.c_str(), 1);
 }
@@ -290,6 +291,8 @@ i32 diPrinterPaperMarginGet(i32, double* top, double* bottom, double* left, doub
     if (bottom) *bottom = ph - vr * my - t;
     return 0;
 }
+
+// Not built yet: diPrintScaleFromActView and diPrintActiveViewSetup (the active view set up for a page)
 
 i32 diPrinterServerInfoGet(const char* printer, char* server, i32 serverSize, char* share, i32 shareSize) {
     if (server && serverSize > 0) server[0] = '\0';
