@@ -35,8 +35,6 @@ DISP_API i32 LuPclGlobal();
 DISP_API void diRTEchoDel();
 // Deletes the GPU image buffer when it exists; 0.
 DISP_API i32 diImageBufferDel();
-// 1 when frame-buffer objects can be used; decided on the first call.
-DISP_API i32 diFBOAvail();
 
 // Nonzero while printing or a plot renders.
 DISP_API extern i32 LgPrintActive;
@@ -46,5 +44,4 @@ DISP_API i32 diImageSize(const char* file, i32* width, i32* height);
 // The window size saved when off-screen rendering began.
 DISP_API i32 diOSRSavedWidth();
 DISP_API i32 diOSRSavedHeight();
-DISP_API i32 diFBOAvail();
 DISP_API i32 diDShadowSave();

@@ -9,6 +9,6 @@ i32 gHeight = 0;
 }  // namespace
 
 void diColorPickBufferDel() {
-    // No layer set is made yet; what is remembered of it is forgotten.
+    // Not built yet: the colour-pick layer set; what is remembered of it is forgotten.
     gLayer = gWidth = gHeight = 0;
 }

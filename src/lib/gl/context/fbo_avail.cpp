@@ -1,7 +1,6 @@
 #include "disp/glcontext.h"
-#include "disp/output.h"
-#include "gl/context/context_state.h"
-#include "RT/fbo_avail.h"
+#include "gl/context/context_strings.h"
+#include "gl/context/fbo_avail.h"
 
 namespace {
 i32 gFboAvail = -1;
