@@ -6,12 +6,13 @@ DISP_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libegl-dev libgl-dev libegl-mesa0 libgl1-mesa-dri libepoxy-dev
   libftgl-dev libfreetype-dev libfontconfig-dev libmagickcore-6.q16-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libcups2-dev
 )
 # The real readers and converters the tests check output files with.
 DISP_TEST_PACKAGES=(
   ghostscript hp2xx libtiff-tools imagemagick emf2svg librsvg2-bin fonts-dejavu-core gdal-bin locales libuemf-dev
   glslang-tools
+  cups-daemon cups-client cups-core-drivers
 )
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.

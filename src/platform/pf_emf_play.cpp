@@ -332,7 +332,9 @@ bool play(Player& p, uint32_t type, const uint8_t* r, uint32_t size) {
 
 BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     Bitmap* b = pf::liveDC(dc) ? selectedBitmap(dc) : nullptr;
-    if (!b || !rect || !pf::liveMetafile(mf)) return PF_FALSE;
+    double bx = 1, by = 1;
+    cairo_surface_t* target = b ? b->surface : pf::liveDC(dc) ? pf::printSurface(dc, &bx, &by) : nullptr;
+    if (!target || !rect || !pf::liveMetafile(mf)) return PF_FALSE;
     const std::vector<uint8_t>& m = mf->bytes;
     if (m.size() < sizeof(ENHMETAHEADER)) return PF_FALSE;
     ENHMETAHEADER h;
@@ -344,7 +346,8 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     // Metafile units (reference pixels) to hundredths of a millimetre, then the frame to rect.
     const double ux = 100.0 * h.szlMillimeters.cx / h.szlDevice.cx, uy = 100.0 * h.szlMillimeters.cy / h.szlDevice.cy;
     const double sx = (rect->right - rect->left) / fw * ux, sy = (rect->bottom - rect->top) / fh * uy;
-    cairo_t* cr = cairo_create(b->surface);
+    cairo_t* cr = cairo_create(target);
+    cairo_scale(cr, bx, by);
     cairo_translate(cr, rect->left, rect->top);
     cairo_scale(cr, sx, sy);
     cairo_translate(cr, -h.rclFrame.left / ux, -h.rclFrame.top / uy);

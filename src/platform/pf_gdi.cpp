@@ -72,7 +72,10 @@ void initSelection(HDC dc) {
 void resetGdi() {
     resetMetafiles();
     // Window DCs went with their windows; what is left are screen and information DCs.
-    for (HDC dc : dcs) delete dc;
+    for (HDC dc : dcs) {
+        if (dc->page) abortPrint(dc->page.get());
+        delete dc;
+    }
     dcs.clear();
     for (HGDIOBJ o : objects) delete o;
     objects.clear();
@@ -97,18 +100,26 @@ int ReleaseDC(HWND w, HDC dc) {
     return 1;
 }
 
-HDC CreateICA(const char* driver, const char*, const char*, const void*) {
-    if (!driver || std::string(driver) != "DISPLAY" || pf::failing(PfStep::CreateIC)) return nullptr;
-    return newDC(PfDeviceContext::Info, nullptr);
+HDC CreateICA(const char* driver, const char* device, const char*, const void* devMode) {
+    if (pf::failing(PfStep::CreateIC)) return nullptr;
+    const std::string d = driver ? driver : "";
+    if (d == "DISPLAY") return newDC(PfDeviceContext::Info, nullptr);
+    // A printer: "WINSPOOL", or no driver name with the device named.
+    if ((d != "WINSPOOL" && !d.empty()) || !device || !*device) return nullptr;
+    auto page = std::make_shared<pf::PrintPage>();
+    if (!pf::printerPage(device, devMode, page.get())) return nullptr;
+    HDC dc = newDC(PfDeviceContext::Info, nullptr);
+    dc->page = std::move(page);
+    return dc;
 }
 
-HDC CreateDCA(const char* driver, const char*, const char*, const void*) {
-    if (!driver || std::string(driver) != "DISPLAY" || pf::failing(PfStep::CreateIC)) return nullptr;
-    return newDC(PfDeviceContext::Info, nullptr);
+HDC CreateDCA(const char* driver, const char* device, const char* port, const void* devMode) {
+    return CreateICA(driver, device, port, devMode);
 }
 
 BOOL DeleteDC(HDC dc) {
     if (!pf::liveDC(dc) || dc->kind == PfDeviceContext::Window || dc->kind == PfDeviceContext::Metafile) return PF_FALSE;
+    if (dc->page) pf::abortPrint(dc->page.get());
     pf::dcs.erase(dc);
     delete dc;
     return PF_TRUE;
@@ -116,6 +127,23 @@ BOOL DeleteDC(HDC dc) {
 
 int GetDeviceCaps(HDC dc, int index) {
     if (!pf::liveDC(dc)) return 0;
+    if (const pf::PrintPage* p = dc->page.get()) {
+        switch (index) {
+            case HORZRES: return p->resW;
+            case VERTRES: return p->resH;
+            case HORZSIZE: return static_cast<int>(std::floor(p->resW * 25.4 / p->dpiX));
+            case VERTSIZE: return static_cast<int>(std::floor(p->resH * 25.4 / p->dpiY));
+            case LOGPIXELSX: return p->dpiX;
+            case LOGPIXELSY: return p->dpiY;
+            case PHYSICALWIDTH: return p->physW;
+            case PHYSICALHEIGHT: return p->physH;
+            case PHYSICALOFFSETX: return p->offX;
+            case PHYSICALOFFSETY: return p->offY;
+            case BITSPIXEL: return 24;
+            case PLANES: return 1;
+            default: return 0;
+        }
+    }
     const pf::Screen& s = pf::screen();
     // Millimetres are rounded down, so that pixels / millimetres never reads below the dpi.
     auto mm = [&](int px) { return static_cast<int>(std::floor(px * 25.4 / s.dpi)); };

@@ -4,6 +4,7 @@
 #include <EGL/egl.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,8 +50,22 @@ struct PfDcState {
     int32_t winExt[2] = {1, 1}, vpExt[2] = {1, 1}, vpOrg[2] = {0, 0};
 };
 
+namespace pf {
+// The page of a printer DC or information context, in device pixels.
+struct PrintPage {
+    int dpiX = 300, dpiY = 300, physW = 0, physH = 0, offX = 0, offY = 0, resW = 0, resH = 0;
+    std::string printer;
+    std::vector<uint8_t> mode;  // the device mode it was made with
+    // A document being printed: its PostScript file and the surface of its pages.
+    std::string spoolFile, docName;
+    struct _cairo_surface* surface = nullptr;
+    bool inPage = false;
+};
+}  // namespace pf
+
 struct PfDeviceContext {
     enum Kind { Window, Screen, Info, Metafile, Memory } kind = Screen;
+    std::shared_ptr<pf::PrintPage> page;  // an information context of a printer
     HWND window = nullptr;
     std::map<int, HGDIOBJ> selected;  // by PfGdiKind
     PfDcState state;
@@ -65,6 +80,20 @@ struct PfGlContext {
 };
 
 namespace pf {
+// Open printer handles.
+extern std::set<struct PfPrinter*> printers;
+// The page a printer prints with the given device mode (null: its defaults).
+bool printerPage(const char* device, const void* devMode, PrintPage* page);
+// The surface of the page being printed on a printer DC and the scale from device units to
+// its points; null outside a page.
+struct _cairo_surface* printSurface(HDC dc, double* sx, double* sy);
+// The media name of the mode's paper code and the source name of its tray code; empty when
+// the printer has none by that code (a user size goes by its width and length).
+std::string paperMedia(const char* device, const struct DEVMODEA* mode);
+std::string trayName(const char* device, const struct DEVMODEA* mode);
+// Drops a document that was never ended.
+void abortPrint(PrintPage* page);
+
 // One pixel format: an EGL config and how it is described.
 struct Format {
     EGLConfig config;

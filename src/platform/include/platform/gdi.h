@@ -7,9 +7,10 @@
 // of the screen for a null window. ReleaseDC answers 1 for a context GetDC handed out.
 HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
-// An information context; only the driver "DISPLAY" (the screen) is known here.
+// An information context: the driver "DISPLAY" (the screen), or "WINSPOOL" (or none) with
+// a printer's name and device mode (platform/spool.h).
 HDC CreateICA(const char* driver, const char* device, const char* port, const void* devMode);
-// A device context; only the driver "DISPLAY" (the screen) is known here.
+// A device context of the screen or of a printer, as CreateICA.
 HDC CreateDCA(const char* driver, const char* device, const char* port, const void* devMode);
 BOOL DeleteDC(HDC hdc);
 
@@ -22,6 +23,8 @@ enum : int {
     PLANES = 14,
     LOGPIXELSX = 88,  // pixels per inch
     LOGPIXELSY = 90,
+    PHYSICALWIDTH = 110,     // device units
+    PHYSICALHEIGHT = 111,
     PHYSICALOFFSETX = 112,   // device units
     PHYSICALOFFSETY = 113,
 };

@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/gdi_object.h"
 #include "platform/metafile.h"
+#include "platform/spool.h"
 #include "platform/types.h"
 #include "platform/wgl.h"
 #include "platform/window.h"
