@@ -24,6 +24,8 @@
 #include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "disp/output.h"
+#include "disp/offscreen.h"
+#include "disp/image.h"
 #include "disp/plot.h"
 #include "disp/colors.h"
 #include "disp/config.h"

@@ -29,7 +29,7 @@
 #include "disp/vars/trans_vars.h"
 
 class LayerManager;
-namespace QM { namespace OSR { class RenderTexture; class RTDepth; } }
+namespace QM { namespace OSR { class RTColorF; class RTColor; class RTDepth; } }
 
 constexpr int kByteTableSize = 181;
 
@@ -139,10 +139,10 @@ public:
     double symbolScale = 1.0;
     i32 headWords[3] = {0, 0, 0};
     DspVuHist hist[kMaxViews] = {};
-    QM::OSR::RenderTexture* rtEcho[2][6] = {};
+    QM::OSR::RTColorF* rtEcho[2][6] = {};   // base and tool chains of the render-texture echo
     i32 vuWord = -1;
     i32 refPntSet = 0;            // a view reference point is set
-    QM::OSR::RenderTexture* dropShadow = nullptr;
+    QM::OSR::RTColor* dropShadow = nullptr;
     LayerManager* layerMgr = nullptr;
     float glAttF = 1.0f;
     i32 glAttI = 0;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RT/fbo_avail.h"
+#include "RT/fbo_wrappers.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/glcontext.h"

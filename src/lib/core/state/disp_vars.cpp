@@ -9,7 +9,7 @@
 #include "disp/callbacks.h"
 #include "disp/devices.h"
 #include "disp/globals.h"
-#include "QM/OSR/RenderTexture.h"
+#include "RT/render_targets.h"
 #include "norx_core.h"
 
 QmDispPubVars::QmDispPubVars() = default;
@@ -170,10 +170,7 @@ void QmDispPubVars::freeOwned() {
 QmDispPriVars::QmDispPriVars() = default;
 
 QmDispPriVars::~QmDispPriVars() {
-    if (layerMgr) {
-        layerMgr->release();
-        delete layerMgr;
-    }
+    delete layerMgr;
 }
 
 QmDispPriVars& QmDispPriVars::operator=(const QmDispPriVars& o) {
@@ -206,11 +203,8 @@ void QmDispPriVars::takeTargets(QmDispPriVars& o) {
     std::swap(dropShadow, o.dropShadow);
     std::swap(depth[0], o.depth[0]);
     std::swap(depth[1], o.depth[1]);
-    if (layerMgr) {
-        layerMgr->release();
-        delete layerMgr;
-        layerMgr = nullptr;
-    }
+    delete layerMgr;
+    layerMgr = nullptr;
     std::swap(layerMgr, o.layerMgr);
 }
 

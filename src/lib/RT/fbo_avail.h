@@ -1,4 +1,0 @@
-#pragma once
-
-// Makes the next diFBOAvail decide again (after the driver changed).
-void diFBOAvailForget();
