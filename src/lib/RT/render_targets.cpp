@@ -167,6 +167,8 @@ i32 RTLayers::attach(i32 i) {
     if (i < 0 || i >= count()) return 0;
     startRender();
     glBindTexture(GL_TEXTURE_2D, layers[static_cast<size_t>(i)]);
+    // Binding alone would leave the last layer made attached: drawing would go there.
+    diFBOAttachColorTex(layers[static_cast<size_t>(i)]);
     return 1;
 }
 
