@@ -11,6 +11,7 @@
 #include "RT/osr_internal.h"
 #include "disp.h"
 #include "gl_fixture.h"
+#include "reset_globals.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -50,6 +51,7 @@ protected:
     // A window of w x h whose one view shows `extent` units across its shorter side.
     void start(int w, int h, double extent) {
         makeCurrent(w, h);
+        disptest::resetGlobals();
         HDC dc = gl_.dc();
         ASSERT_EQ(LuDispInit(0, &dc), 0);
         diFBOAvailForget();

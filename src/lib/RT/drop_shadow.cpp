@@ -67,6 +67,8 @@ i32 diDShadowSave() {
     o.dshadowZ = static_cast<float>(g) - static_cast<float>(o.dshadowGap);
     const float scaleBefore = pub->curVu->sx;
     diOSRInit();
+    // Bound before the view changes: whatever they draw must not reach the window.
+    target->startRender();
     o.dshadowSaving = 1;
     o.depthPassFlag = o.depthPassMode = 1;
     const i32 printNoBg = LgPrintNoBackground;
@@ -83,7 +85,6 @@ i32 diDShadowSave() {
     o.dshadowScaleY = v.sy;
     o.dshadowRatio = static_cast<float>(diOSRSavedWidth()) / static_cast<float>(o.dshadowWidth);
 
-    target->startRender();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     const int depth = QmGLDepthTest(1);
     const u8 zbuf = diGLDevState().zbuffer;
