@@ -176,3 +176,45 @@ TEST_F(ViewDepth, SquareBoxClearDepthTargetReusedAndTheViewPutBack) {
 }
 
 }  // namespace
+
+namespace {
+
+class HiddenLine : public OsrGl {
+protected:
+    void SetUp() override {
+        OsrGl::SetUp();
+        start(64, 48, 32);
+        osrtest::scene().push_back({-4, -2, 4, 2, 100, 100, 100});
+    }
+};
+
+TEST_F(HiddenLine, DepthPassesKeepTheirCapturesPerSizeAndLeaveTheWindowAsItWas) {
+    const _Dmatrix3 m = LgIdentMat;
+    if (!diFBOAvail()) {
+        EXPECT_EQ(diOSRHLViewFaceDepth(32, 32, &m), 1);
+        return;
+    }
+    diDrawWorld();
+    const osrtest::StateSnapshot before = osrtest::StateSnapshot::take();
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    ASSERT_EQ(diOSRHLViewFaceDepth(32, 32, &m), 0);
+    const u32 depth = o.hlViewDepth;
+    EXPECT_NE(depth, 0u);
+    EXPECT_EQ(diOSRHLViewFaceDepth(32, 32, &m), 0);
+    EXPECT_EQ(o.hlViewDepth, depth) << "the same size keeps the capture";
+    diOSRHLModFaceDepth();
+    o.hlModelDepth = 77;
+    diOSRHLTestObj();
+    EXPECT_EQ(o.hlModelDepth, 77u) << "put back after the test pass";
+    EXPECT_EQ(o.hlQuadPass, 0);
+    EXPECT_EQ(o.depthPassFlag, 0);
+    EXPECT_EQ(LgPrintNoBackground, 0);
+    ASSERT_EQ(diOSRHLViewFaceDepth(16, 8, &m), 0);
+    EXPECT_NE(o.hlViewDepth, 0u);
+    osrtest::StateSnapshot::take().expectSame(before);
+    diFBOStatusFailNext(1);
+    EXPECT_EQ(diOSRHLViewFaceDepth(8, 8, &m), 1) << "an incomplete capture is caught";
+    osrtest::StateSnapshot::take().expectSame(before);
+}
+
+}  // namespace

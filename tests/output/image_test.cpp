@@ -76,6 +76,15 @@ TEST_F(Images, SaveRefusesAPathTheLibraryWouldCutAndReportsAnUnwritableOne) {
     EXPECT_EQ(diImageSave(dir.file("x.png").c_str(), 0, 2, px.data()), 1);
 }
 
+TEST_F(Images, AnImageBeyondThePolicyLimitsFailsWithAMessage) {
+    // Debian's image-library policy allows 16K pixels a side.
+    const int w = 17000, h = 1;
+    std::vector<unsigned char> px(static_cast<size_t>(w) * h * 4 + 1, 128);
+    disptest::ErrorLog log;
+    EXPECT_EQ(diImageSave(dir.file("wide.png").c_str(), w, h, px.data()), 1);
+    EXPECT_TRUE(log.has(199, "Img"));
+}
+
 TEST_F(Images, SizeAndGreyArrayThroughTheImageLibrary) {
     const int w = 4, h = 3;
     // Rows grey 10, 20, 30 from the bottom: the array counts from the top.
