@@ -45,3 +45,5 @@ void diOSRViewSetupWidthCase(i32 widthCase);
 void diOSRViewDepthDel();
 // Deletes the cached top-depth target and the hidden-line captures.
 void diOSRCachesDel();
+// Reads w x h RGBA pixels of the bound frame buffer, rows without gaps.
+void diOSRReadRgba(unsigned char* out, i32 w, i32 h);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "LU/LuException.h"
+#include "RT/osr_internal.h"
 #include "RT/render_targets.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
@@ -60,11 +61,7 @@ i32 diOSRWireObj2Pixels(i32 w, i32 h, const float* area, i32 withBackground, i32
         target.startRender();
         diClearActVu();
         drawList(list);
-        GLint align = 4;
-        glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-        glPixelStorei(GL_PACK_ALIGNMENT, 4);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        glPixelStorei(GL_PACK_ALIGNMENT, align);
+        diOSRReadRgba(px, w, h);
         target.endRender();
     } catch (const LU::LuException&) {
         diFBOBind(0);

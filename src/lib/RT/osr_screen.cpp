@@ -39,14 +39,6 @@ void drawImageFrame(i32 W, i32 H, i32 tileW, i32 tileH, i32 col, i32 row) {
     diRect(c1, c2);
 }
 
-void readRgba(unsigned char* out, i32 w, i32 h) {
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
-}
-
 // Renders view `view` alone into a buffer of its own and copies it into the whole image.
 i32 renderViewInto(i32 view, i32 w, i32 h, unsigned char* image) {
     const DviewRec& S = diOSRSavedView(view);
@@ -72,7 +64,7 @@ i32 renderScreen(i32 w, i32 h, i32 zoomInside, unsigned char* px) {
         diOSRViewSetupAll(w, h);
         if (zoomInside) diZoomAll(0);
         diDrawEachVu();
-        readRgba(px, w, h);
+        diOSRReadRgba(px, w, h);
         target.endRender();
         return 0;
     }
@@ -91,6 +83,14 @@ i32 renderScreen(i32 w, i32 h, i32 zoomInside, unsigned char* px) {
     return r;
 }
 }  // namespace
+
+void diOSRReadRgba(unsigned char* out, i32 w, i32 h) {
+    GLint align = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
+    glPixelStorei(GL_PACK_ALIGNMENT, align);
+}
 
 void diOSRScaleWords(bool on) {
     DspOsrVars& o = QmDispPubVars::get()->osr;
@@ -135,7 +135,7 @@ i32 diOSRTiledRender(i32 view, i32 W, i32 H, unsigned char* pixels) {
                 pub->curVu = &win->views[0];
                 diDrawActVuNoDblBuff();
                 if (s1.win.visCount > 0) drawImageFrame(W, H, tileW, tileH, col, row);
-                readRgba(tile, tileW, tileH);
+                diOSRReadRgba(tile, tileW, tileH);
                 diOSRTilingBuffer2View(W, H, tileW, tileH, col, row, tile, pixels);
             }
         target.endRender();
