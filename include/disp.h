@@ -26,6 +26,7 @@
 #include "disp/output.h"
 #include "disp/offscreen.h"
 #include "disp/image.h"
+#include "disp/imgexport.h"
 #include "disp/plot.h"
 #include "disp/colors.h"
 #include "disp/config.h"

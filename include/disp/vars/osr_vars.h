@@ -37,6 +37,8 @@ struct DspOsrVars {
     u32 imgBufColorTex = 0;
     u32 imgBufDepthTex = 0;
 
+    i32 imgMaxWindowOnly = 0;  // image exports no larger than the window
+    i32 imageExportActive = 0; // 1 while an image export renders
     i32 drawNoEscape = 0;      // frames drawn off-screen run to their end
     i32 depthPassFlag = 0;     // depth-only passes (shadow, top grid, hidden line)
     i32 depthPassMode = 0;
