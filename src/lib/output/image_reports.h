@@ -9,3 +9,6 @@ void diImageReportUnreadable(const char* path);
 void diImageReportsClear();
 // Starts the image library when it is not started.
 void diMagickStart();
+// Whether the image library's resource policy allows a w x h image; when not, the reason is
+// logged as the library's own report.
+bool diMagickSizeAllowed(long w, long h);

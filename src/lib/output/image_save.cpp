@@ -12,6 +12,8 @@ i32 diImageSave(const char* path, i32 w, i32 h, const unsigned char* pixels) {
     // A path the image library would cut names another file.
     if (std::strlen(path) >= MaxTextExtent) return 1;
     diMagickStart();
+    // The image library asserts instead of failing when its policy refuses the size.
+    if (!diMagickSizeAllowed(w, h)) return 1;
     const size_t rowBytes = static_cast<size_t>(w) * 4;
     unsigned char* flipped = nullptr;
     if (LuMemAlloc(rowBytes * static_cast<size_t>(h) + 1, &flipped) != 0) return 1;

@@ -183,7 +183,8 @@ private:
             ph = static_cast<i32>(ah / aw * W), pw = W;
             if (H < ph) ph = H, pw = static_cast<i32>(aw / ah * H);
         }
-        if (pw < 1 || ph < 1) return false;
+        if (pw < 1) pw = 1;
+        if (ph < 1) ph = 1;
         const double cx = (a[0] + a[1]) / 2, cy = (a[2] + a[3]) / 2;
         const double hw = aw / 2 * W / pw, hh = ah / 2 * H / ph;
         const float d0[2] = {static_cast<float>(cx - hw), static_cast<float>(cy + hh)};

@@ -39,6 +39,7 @@ bool quantize(const ExportPixels& px, std::vector<u8>& pal, std::vector<u8>& idx
         }
     }
     diMagickStart();
+    if (!diMagickSizeAllowed(w, h)) return false;
     ExceptionInfo* ex = AcquireExceptionInfo();
     Image* im = ConstituteImage(static_cast<size_t>(w), static_cast<size_t>(h), "RGB", CharPixel, rgb.data(), ex);
     bool ok = false;
