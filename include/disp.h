@@ -28,6 +28,7 @@
 #include "disp/image.h"
 #include "disp/imgexport.h"
 #include "disp/plot.h"
+#include "disp/rasterplot.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/echo.h"
