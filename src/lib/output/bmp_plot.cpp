@@ -15,7 +15,9 @@ namespace {
 constexpr double kInchPerMm = 0.0393700787402;
 constexpr i32 kOpenFailed = 1, kRenderFailed = 2;
 
-bool writeBmp(FILE* f, const RasterImage& img) {
+}  // namespace
+
+bool diPlotWriteBmp(FILE* f, const RasterImage& img) {
     const DplotParam& p = LgPlotParam;
     const i32 rotation = p.plotRotation;
     const bool rot = rotation == 90 || rotation == 270;
@@ -61,6 +63,7 @@ bool writeBmp(FILE* f, const RasterImage& img) {
     return o.ok();
 }
 
+namespace {
 i32 bmpPlot(const char* file, const double* sheet) {
     const DplotParam& p = LgPlotParam;
     PlotScope scope;
@@ -89,7 +92,7 @@ i32 bmpPlot(const char* file, const double* sheet) {
         diPlotFail(3, file);
         return kOpenFailed;
     }
-    return diPlotClose(f, file, writeBmp(f, img)) ? 0 : kOpenFailed;
+    return diPlotClose(f, file, diPlotWriteBmp(f, img)) ? 0 : kOpenFailed;
 }
 }  // namespace
 

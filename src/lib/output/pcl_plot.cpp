@@ -15,7 +15,9 @@ void esc(PlotBytes& o, const std::string& s) {
     o.bytes(s.data(), s.size());
 }
 
-bool writePcl(FILE* f, const RasterImage& img) {
+}  // namespace
+
+bool diPlotWritePcl(FILE* f, const RasterImage& img) {
     const DplotParam& p = LgPlotParam;
     const bool rot = p.plotRotation == 90 || p.plotRotation == 270;
     const i32 cols = rot ? img.height : img.width, rows = rot ? img.width : img.height;
@@ -62,7 +64,6 @@ bool writePcl(FILE* f, const RasterImage& img) {
     }
     return o.ok();
 }
-}  // namespace
 
 void PlotPcl(const char* file) {
     PlotScope scope;
@@ -82,7 +83,7 @@ void PlotPcl(const char* file) {
         diPlotFail(3, file);
         return;
     }
-    diPlotClose(f, file, writePcl(f, img));
+    diPlotClose(f, file, diPlotWritePcl(f, img));
 }
 
 void PlotTiff(const char* file) {

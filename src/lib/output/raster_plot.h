@@ -82,3 +82,7 @@ void diPlotFail(int num, const char* detail);
 // The TIFF file of a plot (RGB, one strip per row, big-endian); rotation 90 or 270 writes
 // each column as a row, the rightmost first, top down.
 bool diPlotWriteTiff(FILE* f, const RasterImage& img, i32 rotation, i32 dpi);
+// The BMP file of a plot (rows bottom first, padded; turned by the plot rotation; grey in
+// a colour mode) and the PCL raster job, from the plot parameters.
+bool diPlotWriteBmp(FILE* f, const RasterImage& img);
+bool diPlotWritePcl(FILE* f, const RasterImage& img);
