@@ -50,6 +50,7 @@
 #include "disp/PlnHiAnalyz.h"
 #include "disp/attrib.h"
 #include "disp/events.h"
+#include "disp/videocard.h"
 #include "disp/gldev.h"
 #include "disp/hook.h"
 #include "disp/inquiry.h"

@@ -15,6 +15,9 @@ DISP_TEST_PACKAGES=(
   ghostscript hp2xx libtiff-tools imagemagick emf2svg librsvg2-bin fonts-dejavu-core gdal-bin
 )
 
+# What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.
+DISP_FUZZ_PACKAGES=(clang-14 libclang-rt-14-dev)
+
 disp_install_missing() {
   local missing=() p
   for p in "$@"; do

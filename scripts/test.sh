@@ -21,3 +21,5 @@ esac
 disp_install_missing "${DISP_BUILD_PACKAGES[@]}" "${DISP_TEST_PACKAGES[@]}"
 disp_build "$tree" "${opts[@]}"
 ctest --test-dir "$tree" --output-on-failure -j "$(nproc)"
+# The plain run also gives each fuzz target a short run from its seeds.
+if [ -z "${1:-}" ]; then "$DISP_ROOT/scripts/fuzz.sh" 20; fi

@@ -111,8 +111,8 @@ int GetDeviceCaps(HDC dc, int index) {
     switch (index) {
         case HORZRES: return s.width;
         case VERTRES: return s.height;
-        case HORZSIZE: return mm(s.width);
-        case VERTSIZE: return mm(s.height);
+        case HORZSIZE: return s.widthMm >= 0 ? s.widthMm : mm(s.width);
+        case VERTSIZE: return s.heightMm >= 0 ? s.heightMm : mm(s.height);
         case LOGPIXELSX:
         case LOGPIXELSY: return s.dpi;
         case BITSPIXEL: return 32;

@@ -46,8 +46,8 @@ EGLDisplay display();
 const std::vector<Format>& formats();
 void describe(int format, PIXELFORMATDESCRIPTOR* pfd);
 
-// True when the test hook makes this call of the step fail.
-bool failing(PfStep step);
+// True when the test hook makes this call of the step fail; the chosen result goes to *code.
+bool failing(PfStep step, int32_t* code = nullptr);
 
 // Live objects, so that stale or made-up handles are refused.
 extern std::set<HWND> windows;
@@ -70,6 +70,7 @@ void setCurrent(HDC dc, HGLRC ctx);
 // Screen description.
 struct Screen {
     int width = 1920, height = 1080, dpi = 96;
+    int widthMm = -1, heightMm = -1;   // -1: from the pixels and the dpi
 };
 Screen& screen();
 std::vector<DISPLAY_DEVICEA>& displayDevices();
@@ -82,4 +83,5 @@ void initSelection(HDC dc);
 void resetGdi();
 void resetWindows();
 void resetContexts();
+void resetCom();
 }  // namespace pf

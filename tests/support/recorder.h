@@ -60,6 +60,7 @@ struct Call {
     std::vector<float> pts;    // points of a polyline record
     std::vector<int> v;        // device pixels, or the six bytes of an attribute record
     DwireAt wire{};            // the record given to devSetAttrib
+    std::string text;          // the text given to devText2
     bool operator==(const Call& o) const { return tag == o.tag && slot == o.slot; }
 };
 inline std::vector<Call>& calls() {
@@ -124,6 +125,17 @@ inline void capture(Call& c, const DwireAt* at) {   // devSetAttrib
 }
 inline void capture(Call& c, const i32* a, const i32* b) {   // devLineDev
     c.v = {a[0], a[1], b[0], b[1]};
+}
+inline void capture(Call& c, const float* pos, const char* text) {   // devText2
+    c.p = pos;
+    c.pts = {pos[0], pos[1]};
+    c.text = text ? text : "";
+}
+inline void capture(Call& c, i32 id, const Dline3Rec* r) {   // entLine3
+    c.a = id;
+    c.p = r;
+    c.pts = {r->x1, r->y1, r->z1, r->x2, r->y2, r->z2};
+    c.wire = r->at;
 }
 inline void capture(Call& c, i32 count, const i32* pts) {   // devPolylineDev
     c.a = count;

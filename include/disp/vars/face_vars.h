@@ -28,4 +28,6 @@ struct DspFaceVars {
 
     u8 hiType = 2;           // highlight type, kept for the host
     char lstyleDefs[kLstyleCount][kLstyleDefLen] = {};
+    // Plot dash patterns of the line-style file: the total, then ",%.3lf" per dash length.
+    char plotDash[kLstyleCount][128] = {};
 };

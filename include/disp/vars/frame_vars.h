@@ -8,4 +8,6 @@ struct DspFrameVars {
     u8 plotQuiet = 0;
     i32 drawing = 0;      // 1 between frame begin and frame end
     i32 phase = 0;
+    i32 travExitCode = 0; // written by the host; diTravExit compares its code with it
+    i32 blankedView = 0;  // toggled by diRevVis: nonzero, the blanked entities are shown
 };

@@ -9,4 +9,9 @@ struct DspPassVars {
     u8 skipEntities = 0;   // while set the device-independent set draws nothing
     i32 culling = 0;
     i32 stencilClip = 0;   // last stencil-clip mode
+    // Copious data, set by the host: 1 draws only images and selector changes; clear the
+    // stencil before the next stencil mask; leave the areas of stencil masks blank.
+    u8 copImagesOnly = 0;
+    u8 copStencilClear = 0;
+    u8 copStencilMask = 0;
 };

@@ -1,9 +1,8 @@
-// Composite entities (annotations, copious data, balloons, measures, mark-up balloons,
-// constraint symbols): they draw nothing until their decoders exist.
+// Composite entities (annotations, balloons, measures, mark-up balloons, constraint
+// symbols): they draw nothing until their decoders exist.
 #include "disp/dr.h"
 
 i32 drAnno(const DannoRec*) { return 0; }
-i32 drCopious2(const DcopiousRec*) { return 0; }
 i32 drBalloon(const DballoonRec*) { return 0; }
 i32 drMeasure(const DmeasureRec*) { return 0; }
 i32 drMkpBln(const DmkpBlnRec*) { return 0; }

@@ -31,7 +31,7 @@ i32 markerSymbol(QmDispPubVars* pv, const Dpoint3Rec* r, int type) {
     const DpMark& mk = LgDpMark[idx];
     if (!v || !mk.vals) return 0;
 
-    DcopiousRec cop{r->at, 0, mk.vals};
+    DcopiousRec cop{r->at, mk.size / 4, mk.vals};
     cop.at.flags &= static_cast<u8>(~kAtPointDrawn);
     cop.at.style = 0;
     cop.at.width = type == 18 ? 1 : 2;

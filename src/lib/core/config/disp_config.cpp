@@ -5,6 +5,7 @@
 
 #include "core/config/disp_config.h"
 #include "core/disp_err.h"
+#include "core/util/saturate.h"
 #include "disp/callbacks.h"
 #include "disp/config.h"
 #include "disp/devices.h"
@@ -20,12 +21,7 @@ namespace {
 
 // Numbers stored in integers are truncated towards zero; out-of-range values saturate
 // rather than wrap.
-i32 truncI32(double v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<i32>(v);
-}
+i32 truncI32(double v) { return dspTruncI32(v); }
 
 bool num(const char* key, double* v) { return LuConfigVal(key, v) == 0; }
 

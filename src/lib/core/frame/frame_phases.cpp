@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/views/view_camera_bkgd.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/colors.h"
@@ -69,12 +70,9 @@ i32 drawScene(QmDispPubVars* pub) {
 }
 
 void clearOnly(QmDispPubVars* pub, bool noDisplay) {
-    const DcolorEnv& env = LgColorEnv;
-    bool sheet = pub->lim.sheetBg != 0;
-    const _Dcolor& color = env.colors[sheet ? kClrSheetBg : kClrBackground];
-    i32 gradient = sheet ? 0 : env.gradient;
+    const DclearBkgd b = diClearBkgd();
     i32 allViews = pub->win && pub->win->visCount > 0;
-    pub->dev.dev.devClearView(allViews, noDisplay ? 0 : 1, gradient, &color.r, &env.colors[kClrGradSW]);
+    pub->dev.dev.devClearView(allViews, noDisplay ? 0 : 1, b.kind, b.color, b.data);
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/disp_err.h"
+#include "core/util/saturate.h"
 #include "core/views/view_state.h"
 #include "disp/coords.h"
 #include "disp/views.h"
@@ -11,14 +12,8 @@ namespace {
 
 inline QmDispPubVars* pub() { return QmDispPubVars::get(); }
 
-// Truncation towards zero that saturates instead of overflowing: a point at the eye is
-// thrown out by a factor near 1e13, far beyond what an i32 holds.
-inline i32 truncToI32(float v) {
-    if (v != v) return 0;
-    if (v >= 2147483648.0f) return INT32_MAX;
-    if (v <= -2147483648.0f) return INT32_MIN;
-    return static_cast<i32>(v);
-}
+// A point at the eye is thrown out by a factor near 1e13, far beyond what an i32 holds.
+inline i32 truncToI32(float v) { return dspTruncI32(v); }
 
 // Perspective factor for view-frame depth z; remembered for the pick tests.
 inline float perspective(QmDispPubVars* pv, const DviewRec* v, float z) {

@@ -6,7 +6,9 @@
 #include "disp/colors.h"
 #include "disp/passes.h"
 #include "disp/sectcap.h"
+#include "gl/state/stencil_mask.h"
 #include "norx_gl.h"
+#include "platform/wgl.h"
 
 namespace {
 
@@ -177,4 +179,20 @@ i32 diAltClipPlaneSet(i32 i, const double* plane) {
 void diAltClipPlaneTmp(i32 on) {
     for (int i = 0; i < kAltPlanes; ++i)
         if (gAltMarked[i]) QmGLClipPlane(i, on ? 1 : 0);
+}
+
+void glStencilMaskBegin(bool clear) {
+    if (clear && wglGetCurrentContext()) {
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    colorMask(0);
+    QmGLDepthTest(0);
+    stencil(GL_ALWAYS, 1, GL_KEEP, GL_REPLACE, GL_REPLACE);
+}
+
+void glStencilMaskEnd() {
+    colorMask(1);
+    QmGLDepthTest(1);
+    QmGLStencilTest(0);
 }

@@ -1,6 +1,7 @@
 // The platform layer: windows, device contexts and OpenGL contexts.
 #pragma once
 
+#include "platform/com.h"
 #include "platform/gdi.h"
 #include "platform/gdi_object.h"
 #include "platform/types.h"
