@@ -38,7 +38,7 @@ protected:
         diDrawWorld();
     }
     std::vector<unsigned char> render(i32 memMB, i32 w = kW, i32 h = kH) {
-        diOSRAdapterMemoryOverride(memMB);
+        adapterMB(memMB);
         unsigned char* px = nullptr;
         EXPECT_EQ(diOSRScreen2Pixels(w, h, 0, 0, 1, &px), 0);
         std::vector<unsigned char> out;
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(Screen, TilesEqualOnePassPixelForPixelButForTheFrame) {
     i32 tw, th, nx, ny;
-    diOSRAdapterMemoryOverride(4);
+    adapterMB(4);
     ASSERT_EQ(diOSRTilingSize(kW, kH, tw, th, nx, ny), 1);
     ASSERT_EQ(nx, 3);
     ASSERT_EQ(ny, 2);
@@ -85,7 +85,7 @@ TEST_F(Screen, EveryRenderAndFailureLeavesTheWindowAsItWas) {
     EXPECT_EQ(diOSRScreen2Pixels(64, 64, 0, 0, 1, &px), 1) << "an incomplete capture";
     EXPECT_EQ(px, nullptr);
     StateSnapshot::take().expectSame(before);
-    diOSRAdapterMemoryOverride(4);
+    adapterMB(4);
     diFBOStatusFailNext(1);
     EXPECT_EQ(diOSRScreen2Pixels(1300, 701, 0, 0, 1, &px), 1) << "an incomplete tile capture";
     EXPECT_EQ(px, nullptr);
@@ -145,6 +145,25 @@ TEST_F(Screen, ObjectsRenderThroughTheHostsCallbackAndAHugeCaptureFails) {
     LuListFree(&empty);
     LuListFree(&list);
     LgDspPtrs.dspWirePixels = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class AdapterMemory : public osrtest::OsrGl {};
+
+TEST_F(AdapterMemory, TilingReadsTheVideoControllersMemory) {
+    start(32, 32, 32);
+    EXPECT_EQ(diOSRAdapterMemoryMB(), 0) << "no memory reported";
+    adapterMB(256);
+    EXPECT_EQ(diOSRAdapterMemoryMB(), 256);
+    adapterMB(4);
+    i32 tw, th, nx, ny;
+    EXPECT_EQ(diOSRTilingSize(1300, 701, tw, th, nx, ny), 1);
+    EXPECT_EQ(tw, 434) << "512-pixel tiles at 4 MB";
+    adapterMB(64);
+    EXPECT_EQ(diOSRTilingSize(1300, 701, tw, th, nx, ny), 0) << "2048-pixel tiles at 64 MB";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "RT/osr_internal.h"
 #include "disp.h"
 #include "gl_fixture.h"
+#include "platform/test_hooks.h"
 #include "reset_globals.h"
 #include "norx_core.h"
 #include "norx_gl.h"
@@ -65,9 +66,15 @@ protected:
     void SetUp() override { GlTest::SetUp(); }
     void TearDown() override {
         scene().clear();
-        diOSRAdapterMemoryOverride(0);
+        PfVideoDefaults();
+        diOSRTilingLimitsForget();
         if (started_) LuDispExit();
         GlTest::TearDown();
+    }
+    // The adapter memory the video controller reports, and the tiling limits made from it.
+    static void adapterMB(i32 mb) {
+        PfSetVideoInt(0, "AdapterRAM", static_cast<uint32_t>(mb) * 1024u * 1024u);
+        diOSRTilingLimitsForget();
     }
     static disptest::Rgba at(const unsigned char* px, int w, int x, int y) {
         const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 4;

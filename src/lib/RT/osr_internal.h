@@ -29,8 +29,6 @@ bool diOSRTileSplit(i32 w, i32 h, i32 limitW, i32 limitH, i32* tileW, i32* tileH
 void diOSRTilingLimitsForget();
 // The smallest positive adapter memory in MB among the video controllers, 0 when none.
 i32 diOSRAdapterMemoryMB();
-// Test seam until the video-controller inquiry answers: a nonzero value replaces the answer.
-void diOSRAdapterMemoryOverride(i32 mb);
 
 // Renders view `view` of slot 1's window at W x H in tiles into pixels (W x H x 4 bytes).
 i32 diOSRTiledRender(i32 view, i32 W, i32 H, unsigned char* pixels);

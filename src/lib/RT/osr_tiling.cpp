@@ -2,9 +2,12 @@
 // adapter's memory for one RGBA tile.
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "RT/osr_internal.h"
 #include "disp/offscreen.h"
+#include "disp/videocard.h"
 #include "norx_gl.h"
 
 namespace {
@@ -13,7 +16,6 @@ constexpr i32 kMinLimit = 256;       // tiles never get smaller than this
 
 bool gLimitsKnown = false;
 i32 gLimitW = 0, gLimitH = 0;
-i32 gMemOverride = 0;
 }  // namespace
 
 void diOSRTilingLimits(i32 maxTex, i32 memMB, i32* limitW, i32* limitH) {
@@ -48,15 +50,14 @@ bool diOSRTileSplit(i32 w, i32 h, i32 limitW, i32 limitH, i32* tileW, i32* tileH
 
 void diOSRTilingLimitsForget() { gLimitsKnown = false; }
 
-void diOSRAdapterMemoryOverride(i32 mb) {
-    gMemOverride = mb;
-    gLimitsKnown = false;
-}
-
 i32 diOSRAdapterMemoryMB() {
-    if (gMemOverride) return gMemOverride;
-    // Not built yet: diInqVideoCard (the smallest positive adapter memory of the video controllers)
-    return 0;
+    std::vector<std::string> names, dates, versions;
+    std::vector<i32> memory, bits, horz, vert;
+    if (diInqVideoCard(names, dates, versions, memory, bits, horz, vert) != 0) return 0;
+    i32 smallest = 0;
+    for (i32 mb : memory)
+        if (mb > 0 && (smallest == 0 || mb < smallest)) smallest = mb;
+    return smallest;
 }
 
 i32 diOSRTilingSize(i32 w, i32 h, i32& tileW, i32& tileH, i32& nx, i32& ny) {
