@@ -109,6 +109,11 @@ TEST_F(Export, BmpKindsAreWrittenByTheLibraryWithoutTheConverter) {
         EXPECT_EQ(LuImgExport(&rq), 0);
         EXPECT_EQ(imgtest::identify(rq.fileName), "301 157 BMP3");
     }
+    // The red face left of the centre, at the view's scale times 157 / 200.
+    EXPECT_EQ(imgtest::run("convert '" + dir_.file("k0.bmp") + "' -format '%[pixel:p{120,78}]' info:"),
+              "srgb(220,30,30)");
+    EXPECT_EQ(imgtest::run("convert '" + dir_.file("k0.bmp") + "' -format '%[pixel:p{2,2}]' info:"),
+              "srgb(10,20,30)") << "the background";
     EXPECT_TRUE(imgtest::bytes(args).empty()) << "the converter never ran";
     unsetenv("FAKE_CONV_ARGS");
     EXPECT_EQ(gProgress.back(), -1);
