@@ -106,6 +106,22 @@ TEST_F(Shadow, ASmallPowerOfTwoImageOfTheModelFromTheTopBlurred) {
     EXPECT_GT(between, 2);
 }
 
+TEST_F(Shadow, AFailedAllocationResetsNothingAndARatioOfZeroDividesByNothing) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    const osrtest::StateSnapshot before = osrtest::StateSnapshot::take();
+    o.dshadowRatio = 0;
+    o.dshadowDirty = 1;
+    LuMemFailAfter(1);   // the second buffer
+    EXPECT_EQ(diDShadowSave(), 0);
+    LuMemFailAfter(-1);
+    EXPECT_EQ(o.dshadowWidth, 256) << "the default ratio made the size";
+    EXPECT_EQ(o.dshadowDirty, 1) << "nothing saved";
+    osrtest::StateSnapshot::take().expectSame(before);
+    EXPECT_EQ(diDShadowSave(), 0);
+    EXPECT_EQ(o.dshadowDirty, 0);
+}
+
 TEST_F(Shadow, DrawnUnderAModelSeenFromAboveAndNotFromBelow) {
     if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
     DspOsrVars& o = QmDispPubVars::get()->osr;

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ public:
         try {
             ok = draw(px);
         } catch (const LU::LuException&) {
+            diFBOBind(0);
+            ok = false;
+        } catch (const std::bad_alloc&) {
+            // No pixels: nothing is written, rather than a file of headers alone.
             diFBOBind(0);
             ok = false;
         }
