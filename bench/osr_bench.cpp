@@ -18,7 +18,7 @@
 
 #include "RT/osr_internal.h"
 #include "disp.h"
-#include "platform/platform.h"
+#include "bench_gl.h"
 #include "platform/test_hooks.h"
 
 namespace {
@@ -77,20 +77,8 @@ bool setUp() {
     static int state = 0;
     if (state) return state > 0;
     state = -1;
-    HWND w = PfCreateHostWindow(kWin, kWin);
-    HDC dc = w ? GetDC(w) : nullptr;
+    HDC dc = benchGlWindow(kWin, kWin);
     if (!dc) return false;
-    PIXELFORMATDESCRIPTOR want{};
-    want.size = sizeof want;
-    want.version = 1;
-    want.flags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    want.colorBits = 24;
-    want.depthBits = 24;
-    want.stencilBits = 8;
-    const int format = ChoosePixelFormat(dc, &want);
-    if (!format || !SetPixelFormat(dc, format, &want)) return false;
-    HGLRC ctx = wglCreateContext(dc);
-    if (!ctx || !wglMakeCurrent(dc, ctx)) return false;
     LgDisplayLevelConfig = 15;
     if (LuDispInit(0, &dc) != 0) return false;
     diWinResize(0, 0, kWin, kWin);
