@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "RT/fbo_wrappers.h"
@@ -141,6 +142,109 @@ TEST_F(ColorPick, WithoutFrameBuffersPickingIsRefused) {
     i32 n = 0;
     u32* ids = nullptr;
     EXPECT_EQ(diColorPickInqPickedIDs(1, 1, 2, 2, 0, &n, &ids), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A 3 x 3 grid of squares, 30 units a side with gaps of 10, in a 400 x 400 window of extent 200:
+// world (x, y) is device (200 + 2x, 200 - 2y).
+float cellLo(int i) { return -60.0f + 40.0f * i; }
+
+std::vector<u32> gTouched;
+
+i32 pickGrid(i32, intptr_t, intptr_t) {
+    QmDispPubVars* pv = QmDispPubVars::get();
+    static const u32 idx[6] = {0, 1, 2, 0, 2, 3};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const float x0 = cellLo(i), y0 = cellLo(j), x1 = x0 + 30, y1 = y0 + 30;
+            const float v[12] = {x0, y0, 0, x1, y0, 0, x1, y1, 0, x0, y1, 0};
+            const float n[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+            DtriSet s{};
+            s.kind = 1;
+            s.count = 2;
+            s.vertCount = 4;
+            s.index = idx;
+            s.lo[0] = x0, s.lo[1] = y0, s.hi[0] = x1, s.hi[1] = y1;
+            s.verts = v;
+            s.normals = n;
+            const i32 before = pv->pick.hits;
+            pv->pick.hit = 0;
+            pv->dev.ent.entTriSet3(0, 0, &s);
+            if (pv->pick.hits != before) gTouched.push_back(static_cast<u32>(100 + j * 3 + i));
+        }
+    return 0;
+}
+
+class ColorPickAgreement : public ColorPick {
+protected:
+    void SetUp() override {
+        ColorPick::SetUp();
+        makeCurrent(400, 400);
+        level_ = LgDisplayLevelConfig;
+        LgDisplayLevelConfig = 15;
+        HDC dc = gl_.dc();
+        ASSERT_EQ(LuDispInit(0, &dc), 0);
+        started_ = true;
+        diFBOAvailForget();
+        diWinResize(0, 0, 400, 400);
+        diSetVuExt(200);
+    }
+    // The ids the pick device touches in a device rectangle.
+    std::vector<u32> touched(int x0, int y0, int x1, int y1) {
+        QmDispPubVars* pv = QmDispPubVars::get();
+        pv->app.appPickTrav = pickGrid;
+        const float a[2] = {float(x0), float(y0)}, b[2] = {float(x1), float(y1)};
+        diSetPickArea(a, b);
+        pv->pick.mode = kPickTouch;
+        pv->pick.hit = pv->pick.tests = pv->pick.hits = 0;
+        gTouched.clear();
+        diSetDspDev(1);
+        diPickActVu();
+        diSetDspDev(0);
+        std::sort(gTouched.begin(), gTouched.end());
+        return gTouched;
+    }
+};
+
+TEST_F(ColorPickAgreement, RectanglesGiveTheIdsThePickDeviceTouches) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    ASSERT_EQ(diColorPickStart(0), 0);
+    DspSetMat();
+    QmDispPubVars::get()->dev.dev.devSetView();
+    diDrawSetupColorPickFace();
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            diColorPickSetID(0, static_cast<u32>(100 + j * 3 + i));
+            glBegin(GL_QUADS);
+            glVertex2f(cellLo(i), cellLo(j));
+            glVertex2f(cellLo(i) + 30, cellLo(j));
+            glVertex2f(cellLo(i) + 30, cellLo(j) + 30);
+            glVertex2f(cellLo(i), cellLo(j) + 30);
+            glEnd();
+        }
+    diColorPickEnd();
+    // Device rectangles: inside one cell, across two, across four, in a gap, all 2 pixels or
+    // more clear of the cells' edges. Cell i spans device x 80 + 80i .. 140 + 80i.
+    struct Box {
+        int x0, y0, x1, y1;
+        size_t ids;   // how many the pick device touches
+    };
+    for (const Box b : {Box{90, 90, 130, 130, 1}, Box{120, 170, 180, 190, 2}, Box{130, 130, 170, 170, 2}, Box{130, 150, 170, 190, 4},
+                        Box{145, 50, 155, 350, 0}, Box{143, 143, 157, 157, 0}, Box{250, 250, 290, 270, 1}}) {
+        SCOPED_TRACE(std::to_string(b.x0) + "," + std::to_string(b.y0) + " - " + std::to_string(b.x1) + "," +
+                     std::to_string(b.y1));
+        const std::vector<u32> expect = touched(b.x0, b.y0, b.x1, b.y1);
+        EXPECT_EQ(expect.size(), b.ids);
+        // The layer's rows count from the bottom: device row d is layer row 399 - d.
+        const int cx = (b.x0 + b.x1) / 2, cy = 399 - (b.y0 + b.y1) / 2;
+        std::vector<u32> got = picked(cx, cy, b.x1 - b.x0, b.y1 - b.y0);
+        std::sort(got.begin(), got.end());
+        got.erase(std::unique(got.begin(), got.end()), got.end());
+        EXPECT_EQ(got, expect);
+    }
 }
 
 }  // namespace
