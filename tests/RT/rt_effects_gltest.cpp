@@ -16,6 +16,8 @@ protected:
 
 TEST_F(Echo, ChainsFollowTheWindowSizeAndTheEndLeavesAWhiteClearColour) {
     if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    // Decided once for the process: on at level 32, off below.
+    EXPECT_EQ(diRTEchoAvail(), LgDisplayLevel >= 22 ? 1 : 0);
     glClearColor(0.1f, 0.2f, 0.3f, 0.4f);
     diRTEBaseSaveStart();
     const DspOsrVars& o = QmDispPubVars::get()->osr;
