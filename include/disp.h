@@ -56,5 +56,6 @@
 #include "disp/inquiry.h"
 #include "disp/lights.h"
 #include "disp/sectcap.h"
+#include "disp/screen_utils.h"
 #include "disp/sheets.h"
 #include "disp/tess.h"

@@ -1,31 +1,66 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (in build-fuzz) and runs each for the seconds given
-# (300 when none), starting from its seeds in tests/fuzz/seeds. A finding stops the run
-# with the input that caused it in build-fuzz/findings.
+# Builds the libFuzzer targets (tests/fuzz, with clang, in build-fuzz) and runs them all at
+# once for the given number of seconds each: scripts/fuzz.sh [seconds] [name...]
+# (300 s and every target when none are given). Each starts from its seeds in
+# tests/fuzz/seeds/<name>; new inputs collect in build-fuzz/corpus/<name>. A finding is saved
+# in build-fuzz/findings, replayed with its report, and fails the run.
 set -euo pipefail
 DISP_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$DISP_ROOT/scripts/packages.sh"
-secs=${1:-300}
-case "$secs" in ''|*[!0-9]*) echo "usage: $0 [seconds]" >&2; exit 2 ;; esac
 
-disp_install_missing "${DISP_BUILD_PACKAGES[@]}" "${DISP_FUZZ_PACKAGES[@]}"
+secs=${1:-300}
+shift || true
+case "$secs" in ''|*[!0-9]*) echo "usage: $0 [seconds] [name...]" >&2; exit 2 ;; esac
+
+disp_install_missing "${DISP_BUILD_PACKAGES[@]}" "${DISP_TEST_PACKAGES[@]}" "${DISP_FUZZ_PACKAGES[@]}"
 tree="$DISP_ROOT/build-fuzz"
 disp_build "$tree" -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 -DDISP_FUZZ=ON \
-  -DDISP_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -- \
-  fuzz_line_style_file fuzz_marker_file fuzz_sheet_file fuzz_copious_stream
+  -DDISP_BUILD_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo -- fuzzers >/dev/null
 
+# The targets read the shipped support files and the test fonts, never the user's settings.
+export DISP_SUPP="$DISP_ROOT/data/supp"
+export DISP_CONFIG="$DISP_ROOT/tests/data/test.cfg"
+export FONTCONFIG_FILE="$DISP_ROOT/tests/data/fonts.conf"
+export DISP_REGISTRY="$tree/fuzz-registry"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-mkdir -p "$tree/findings"
-for target in line_style_file marker_file sheet_file copious_stream; do
-  corpus="$tree/corpus/$target"
+mkdir -p "$tree/findings" "$tree/logs"
+
+pids=() names=() progs=()
+while IFS='|' read -r prog flags seeds; do
+  [ -n "$prog" ] || continue
+  name=${prog##*/fuzz_}
+  if [ $# -gt 0 ] && [[ " $* " != *" $name "* ]]; then continue; fi
+  corpus="$tree/corpus/$name"
   mkdir -p "$corpus"
-  echo "fuzz_$target: $secs s"
-  "$tree/tests/fuzz/fuzz_$target" -max_total_time="$secs" -max_len=8192 -timeout=10 -close_fd_mask=2 \
-    -print_final_stats=1 -artifact_prefix="$tree/findings/$target-" \
-    "$corpus" "$DISP_ROOT/tests/fuzz/seeds/$target" 2>&1 | grep -E "^(#[0-9]+ +DONE|stat::number_of_executed_units|==|SUMMARY|artifact)" || true
-  if ls "$tree/findings/$target-"* >/dev/null 2>&1; then
-    echo "fuzz_$target found an input that fails: $(ls "$tree/findings/$target-"*)" >&2
-    exit 1
+  rm -f "$tree/findings/$name-"*
+  dirs=()
+  for s in $seeds; do [ -d "$s" ] && dirs+=("$s"); done
+  # The code under test writes its error log to standard error, which would flood the
+  # output: it is closed during the run (-close_fd_mask=2) and shown when a finding is replayed.
+  # shellcheck disable=SC2086
+  "$prog" -max_total_time="$secs" -timeout=25 -rss_limit_mb=2048 -close_fd_mask=2 -print_final_stats=1 \
+    $flags -artifact_prefix="$tree/findings/$name-" "$corpus" "${dirs[@]}" >"$tree/logs/$name.log" 2>&1 &
+  pids+=($!) names+=("$name") progs+=("$prog")
+done <"$tree/fuzzers.txt"
+
+failed=0
+for i in "${!pids[@]}"; do
+  name=${names[$i]}
+  log="$tree/logs/$name.log"
+  if wait "${pids[$i]}" && ! ls "$tree/findings/$name-"* >/dev/null 2>&1; then
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
+    echo "fuzz_$name: ${runs:-?} runs in $secs s, no finding"
+  else
+    failed=$((failed + 1))
+    echo "fuzz_$name: FINDING (log: $log)"
+    grep -E "^(==|SUMMARY|artifact|.*check failed|.*answered)" "$log" | head -n 20 || true
+    for f in "$tree/findings/$name-"*; do
+      [ -f "$f" ] || continue
+      echo "--- replaying $f"
+      "${progs[$i]}" "$f" 2>&1 | tail -n 40 || true
+    done
   fi
 done
+echo "fuzz: $(( ${#pids[@]} - failed )) passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -329,9 +329,64 @@ struct Dcopious3Rec {
     const float* data;
 };
 
-// Records whose layout belongs to the composite entities.
-struct DannoRec;
-struct DballoonRec;
-struct DmeasureRec;
-struct DmkpBlnRec;
-struct DcnsRec;
+// Annotation: a copious drawing anchored at a model point, facing the viewer (kind 0) or
+// under the object matrix, optionally offset on the screen with a leader back to the anchor.
+struct DannoRec {
+    i32 kind;
+    DwireAt at;          // the leader's and the drawing's attributes
+    u8 screenOffset;     // the drawing sits at the offset, with a leader
+    float anchor[3];     // object coordinates
+    float offX, offY;    // in view extents
+    i32 count;           // 32-bit words of copious data
+    const float* data;
+};
+
+// Balloon and mark-up balloon: a text block or an image in an optional filled and framed
+// box, with an optional tail wedge, leader line or arrow leader to the anchor.
+struct DballoonRec {
+    const char* text;    // in image mode the image file name
+    float pos[3];        // object point, or window pixels (y from the top) with screenPos
+    float offX, offY;    // points; for a mark-up image, fractions of the view
+    u8 screenPos;
+    u8 direction;        // 1 right and up, 2 left and up, 3 right and down, 4 left and down, 5 centred
+    u8 leader;           // balloons: 0 none, 1 tail wedge, 2 leader line; mark-up: 4 arrow
+    u8 fill;
+    u8 frame;
+    u8 onTop;            // at the fixed front depth
+    u8 imageFlags;       // balloons: nonzero image; mark-up: bit 0 image, bit 2 one step nearer
+    _Dcolor fillColor;
+    i32 imageHeight, imageWidth;
+    const char* font;
+    _Dcolor textColor;
+    i32 fontSize;
+    DwireAt frameAt;     // frame, leader and arrow; its flags also head the fill
+    u8 transFlag;
+    u32 quadMode;
+};
+typedef DballoonRec DmkpBlnRec;
+
+// Measure label: an image in a window rectangle with a callout to the measured point.
+struct DmeasureRec {
+    const char* image;
+    float anchor[3];     // object coordinates
+    float boxX, boxY;    // corner in window pixels, y from the top
+    i32 boxHeight, boxWidth;
+    DwireAt at;
+    float depth;         // normalised depth of the label
+    u8 smallBox;         // a 24 x 24 box above the anchor with a leader line
+};
+
+// Constraint symbol: an icon beside a model point with an optional count label.
+struct DcnsRec {
+    i32 word;            // not read by the drawing
+    i32 count;
+    const char* icon;
+    float pos[3];        // object point, or window pixels with screenPos
+    float offFactor;     // in spacing units
+    i32 placement;       // 0 to 6
+    i32 iconHeight, iconWidth;
+    DwireAt at;
+    double angle;        // radians, placements 0 to 3
+    i32 screenPos;
+    i32 plain;           // opaque, unlit icon; label in the nearest palette colour
+};

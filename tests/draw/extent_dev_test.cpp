@@ -1,5 +1,6 @@
 // The extents device: what widens the extents rectangle, and what does not.
 #include "draw/null_entries.h"
+#include "hier_shapes.h"
 #include "pick_fixture.h"
 
 namespace {
@@ -132,6 +133,18 @@ TEST_F(ExtentDev, HierarchicalPolylineDepthIsBounded) {
     EXPECT_EQ(devTable().devHierPline3(1, 1, box, box, chain.data(), vs.v), 0);
     EXPECT_EQ(log_.count(71), 1);
     expectExt(0, 0, 0, 0);  // the start only
+}
+
+TEST_F(ExtentDev, HierarchicalPolylineWithSharedChildrenStopsAfterEveryNodeOnce) {
+    for (const disptest::HierShape& shape : disptest::hierShapes()) {
+        log_.clear();
+        ext() = DspExtRect{};
+        const float box[3] = {0, 0, 0};
+        EXPECT_EQ(devTable().devHierPline3(1.0, shape.children, box, box, shape.nodes.data(), shape.verts), 0);
+        EXPECT_EQ(log_.count(71), shape.tooDeep ? 1 : 0) << shape.name;
+        EXPECT_EQ(log_.entries().size(), 1u) << shape.name << ": one line for the walk";
+        EXPECT_LE(ext().xmin, ext().xmax) << shape.name << ": what was measured is kept";
+    }
 }
 
 TEST_F(ExtentDev, MeasuringEntitiesThroughTheTable) {

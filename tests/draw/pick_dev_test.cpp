@@ -1,5 +1,6 @@
 // The pick devices: their slots, and how each entry of device 1 records a hit by pick mode.
 #include "disp/gldev.h"
+#include "hier_shapes.h"
 #include "pick_fixture.h"
 
 namespace {
@@ -352,6 +353,20 @@ TEST_F(HierPick, NestingDeeperThan25Fails) {
     mode(0);
     EXPECT_EQ(run(chain.data(), 1), 1);
     EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(HierPick, SharedChildrenStopTheWalkAfterEveryNodeOnce) {
+    // The whole polyline lies inside the rectangle, so mode 1 would test every path.
+    setPickRect(-100, 100, -5, 5);
+    for (const disptest::HierShape& shape : disptest::hierShapes()) {
+        log_.clear();
+        mode(1);
+        const float box[3] = {0, 0, 0};
+        EXPECT_EQ(t().devHierPline3(1.0, shape.children, box, box, shape.nodes.data(), shape.verts), 0) << shape.name;
+        EXPECT_EQ(pick().hit, -1) << shape.name << ": a failed walk is no hit";
+        EXPECT_EQ(log_.count(71), shape.tooDeep ? 1 : 0) << shape.name;
+        EXPECT_EQ(log_.entries().size(), 1u) << shape.name;
+    }
 }
 
 TEST_F(HierPick, IndicesOutsideThePolylineAreRefused) {

@@ -116,6 +116,12 @@ protected:
         p->mat = savedMat_;
         p->pick = DspPickVars{};
     }
+    // The view's pixel rectangle: 400 x 400 from the window's corner.
+    static void viewRect400() {
+        DviewRec* v = QmDispPubVars::get()->curVu;
+        v->left = 0, v->right = 400, v->top = 0, v->bottom = 400;
+        v->width = v->height = 400;
+    }
     // The recording entity table under a device code.
     static void device(i32 code) {
         QmDispPubVars* p = QmDispPubVars::get();

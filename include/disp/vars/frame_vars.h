@@ -10,4 +10,6 @@ struct DspFrameVars {
     i32 phase = 0;
     i32 travExitCode = 0; // written by the host; diTravExit compares its code with it
     i32 blankedView = 0;  // toggled by diRevVis: nonzero, the blanked entities are shown
+    u8 markupImage = 0;   // a mark-up balloon drew an image; read by the host
+    u8 framedContent = 0; // textured content was drawn framed this frame; cleared per frame draw
 };

@@ -2,6 +2,7 @@
 // by triangle, strip by strip.
 #include <initializer_list>
 
+#include "core/util/counts.h"
 #include "disp/dr.h"
 #include "draw/dr_common.h"
 #include "draw/dr_strip_bufs.h"
@@ -133,6 +134,7 @@ i32 drTriStrip3(i32, i32, const DtriStrip* r) {
         for (i32 i = 0; i < n && valid; ++i) valid = idx[i] < nv;
         if (!valid) continue;
         if (skipStrips) continue;
+        if (dspItems(n, 2) - 2 > INT_MAX) return 1;
         const i32 m = 2 * n - 2;
         if (!growStripBufs(b, m)) return 1;
         stripOutline(idx, n, b.verts);

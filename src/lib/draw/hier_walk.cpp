@@ -1,6 +1,7 @@
 #include "draw/hier_walk.h"
 
 #include "core/disp_err.h"
+#include "disp/module.h"
 #include "norx_core.h"
 
 bool HierWalk::start(float* p) {
@@ -17,6 +18,11 @@ bool HierWalk::start(float* p) {
 
 bool HierWalk::tooDeep() const {
     LuErrLogNum(LuToolsErrID(), 71, "", 0);
+    return false;
+}
+
+bool HierWalk::notATree() const {
+    LuErrLogMsg(LuDispErrID(), kHierNotATree);
     return false;
 }
 

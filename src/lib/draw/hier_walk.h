@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "disp/records.h"
+#include "draw/hier_visits.h"
 #include "draw/project.h"
 
 class HierWalk {
@@ -19,7 +20,7 @@ public:
     bool start(float* p);
 
     // Calls seg(previous point, end point, node index) for every segment in order; seg
-    // returns false to stop. False when stopped, too deep or malformed.
+    // returns false to stop. False when stopped, too deep, malformed or not a tree.
     template <class F>
     bool run(F&& seg) {
         return visit(0, 1, seg);
@@ -29,6 +30,7 @@ private:
     template <class F>
     bool visit(u32 k, int depth, F& seg) {
         if (depth > kMaxDepth) return tooDeep();
+        if (!visits_.visit(k)) return notATree();
         const DhierNode& n = nodes_[k];
         if (n.firstChild != kNoChild && children_ > 0 && n.size >= tol_) {
             if (!childrenOk(k, n.firstChild)) return malformed();
@@ -54,6 +56,7 @@ private:
     bool vertexOk(u32 v) const { return v >= lo_ && v <= hi_; }
     bool tooDeep() const;
     bool malformed();
+    bool notATree() const;
 
     const DevProj& proj_;
     double tol_;
@@ -63,4 +66,5 @@ private:
     u32 lo_ = 0, hi_ = 0;
     float prev_[2] = {0, 0};
     bool reported_ = false;
+    HierVisits visits_;
 };

@@ -10,6 +10,7 @@
 #include "msg_internal.h"
 #include "norx/msg.h"
 #include "norx/path.h"
+#include "norx/time.h"
 #include "paths_internal.h"
 
 namespace {
@@ -32,18 +33,51 @@ std::string oneLine(std::string s) {
     return s;
 }
 
-void writeLine(const std::string& line) {
-    std::string path = logFolder() + "/disp-errors.log";
+// The log file: opened on the first line, tried again at most once a second while it
+// cannot be opened (the folder may appear later), and closed when a write fails. Standard
+// error is told once when the file cannot be used, and again only after a line has reached it.
+constexpr int64_t kRetryUs = 1000000;
+bool gTried = false;
+int64_t gLastTry = 0;
+bool gNoticed = false;
+
+void notice(const std::string& path, const char* what, int err) {
+    if (gNoticed) return;
+    gNoticed = true;
+    std::fprintf(stderr, "The error log %s %s: %s; its lines go to standard error only\n", path.c_str(), what,
+                 std::strerror(err));
+}
+
+void openLog(const std::string& folder, const std::string& path) {
     if (path != gFilePath) {
         if (gFile) std::fclose(gFile);
         gFile = nullptr;
         gFilePath = path;
-        norx::makeFolders(logFolder());
-        gFile = std::fopen(path.c_str(), "a");
+        gTried = false;
+        gNoticed = false;
     }
+    if (gFile) return;
+    const int64_t now = LuTimeNowUs();
+    if (gTried && now >= gLastTry && now - gLastTry < kRetryUs) return;
+    gTried = true;
+    gLastTry = now;
+    norx::makeFolders(folder);
+    gFile = std::fopen(path.c_str(), "a");
+    if (!gFile) notice(path, "cannot be opened", errno);
+}
+
+void writeLine(const std::string& line) {
+    const std::string folder = logFolder();
+    openLog(folder, folder + "/disp-errors.log");
     if (gFile) {
-        std::fprintf(gFile, "%s\n", line.c_str());
-        std::fflush(gFile);
+        if (std::fprintf(gFile, "%s\n", line.c_str()) < 0 || std::fflush(gFile) != 0) {
+            const int err = errno;
+            std::fclose(gFile);
+            gFile = nullptr;
+            notice(gFilePath, "cannot be written", err);
+        } else {
+            gNoticed = false;
+        }
     }
     std::fprintf(stderr, "%s\n", line.c_str());
 }

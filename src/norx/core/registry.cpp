@@ -1,23 +1,31 @@
 // The registry store: one text file of (root, key, name, value) lines.
 #include "norx/registry.h"
 
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <map>
+#include <mutex>
 #include <string>
-#include <tuple>
+#include <vector>
 
+#include "norx/msg.h"
 #include "paths_internal.h"
 
 char LgCompanyId[64] = "Norx";
 
 namespace {
-using Key = std::tuple<int, std::string, std::string>;
 std::string gFileOverride;
+// Writers of one process take turns; other processes are held off by the lock file.
+std::mutex gMutex;
 
 std::string storePath() {
     if (!gFileOverride.empty()) return gFileOverride;
@@ -25,6 +33,29 @@ std::string storePath() {
     if (e && *e) return e;
     std::string home = norx::homeFolder();
     return home.empty() ? std::string() : home + "/.config/disp/registry";
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file the store's name stands for: a symbolic link is followed to its target, so
+// writing replaces the target and leaves the link in place. Empty when a link cannot be
+// followed (a loop, or a target that is no file name).
+std::string resolveStore(const std::string& path) {
+    std::string p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(p.c_str(), buf, sizeof buf - 1);
+        if (n <= 0) return {};
+        buf[n] = 0;
+        p = buf[0] == '/' ? std::string(buf) : folderOf(p) + "/" + buf;
+    }
+    return {};
 }
 
 std::string escape(const std::string& s) {
@@ -52,45 +83,151 @@ std::string unescape(const std::string& s) {
     return o;
 }
 
-std::map<Key, std::string> readStore(const std::string& path) {
-    std::map<Key, std::string> m;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        size_t a = line.find('\t');
-        size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-        size_t c = b == std::string::npos ? b : line.find('\t', b + 1);
-        if (c == std::string::npos) continue;  // not a line of ours: skipped
-        int root = std::atoi(line.substr(0, a).c_str());
-        m[Key{root, unescape(line.substr(a + 1, b - a - 1)), unescape(line.substr(b + 1, c - b - 1))}] =
-            unescape(line.substr(c + 1));
-    }
-    return m;
+// One line of the store. Lines that are not entries (another program's, a root that is no
+// number) are kept as they stand and written back unchanged.
+struct Line {
+    std::string raw;
+    bool entry = false;
+    int root = 0;
+    std::string key, name, value;
+};
+
+bool parseRoot(const std::string& s, int* root) {
+    const char* end = s.data() + s.size();
+    auto r = std::from_chars(s.data(), end, *root);
+    return !s.empty() && r.ec == std::errc() && r.ptr == end;
 }
+
+Line parseLine(const std::string& raw) {
+    Line l;
+    l.raw = raw;
+    const size_t a = raw.find('\t');
+    const size_t b = a == std::string::npos ? a : raw.find('\t', a + 1);
+    const size_t c = b == std::string::npos ? b : raw.find('\t', b + 1);
+    if (c == std::string::npos || !parseRoot(raw.substr(0, a), &l.root)) return l;
+    l.entry = true;
+    l.key = unescape(raw.substr(a + 1, b - a - 1));
+    l.name = unescape(raw.substr(b + 1, c - b - 1));
+    l.value = unescape(raw.substr(c + 1));
+    return l;
+}
+
+std::vector<Line> readStore(const std::string& path) {
+    std::vector<Line> lines;
+    std::ifstream in(path);
+    std::string raw;
+    while (std::getline(in, raw)) lines.push_back(parseLine(raw));
+    return lines;
+}
+
+bool same(const Line& l, int root, const char* key, const char* name) {
+    return l.entry && l.root == root && l.key == key && l.name == name;
+}
+
+std::string entryText(int root, const std::string& key, const std::string& name, const std::string& value) {
+    return std::to_string(root) + "\t" + escape(key) + "\t" + escape(name) + "\t" + escape(value);
+}
+
+// Error 80 with what failed, the file and errno's text.
+void logFailure(const char* what, const std::string& path) {
+    const std::string detail = std::string(what) + " " + path;
+    LuErrLogSys(LuToolsErrID(), 80, detail.c_str());
+}
+
+bool writeAll(int fd, const std::string& s) {
+    size_t done = 0;
+    while (done < s.size()) {
+        const ssize_t n = ::write(fd, s.data() + done, s.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
+// Writes the lines to a file of its own beside the store, flushed to disk, then moves it over
+// the store and flushes the folder: a reader sees the old store or the new one, never a part.
+bool replaceStore(const std::string& path, const std::vector<Line>& lines) {
+    std::string text;
+    for (const Line& l : lines) text += l.raw + "\n";
+    std::string tmp = path + ".XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        logFailure("no file beside", path);
+        return false;
+    }
+    struct stat st;
+    const mode_t mode = ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, text) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+        logFailure("not replaced:", path);
+        std::remove(tmp.c_str());
+        return false;
+    }
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// An exclusive lock on the lock file beside the store for the life of the object.
+class StoreLock {
+public:
+    explicit StoreLock(const std::string& store) {
+        const std::string path = store + ".lock";
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd_ < 0) {
+            logFailure("lock file not opened:", path);
+            return;
+        }
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                logFailure("not locked:", path);
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~StoreLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    StoreLock(const StoreLock&) = delete;
+    StoreLock& operator=(const StoreLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 }  // namespace
 
 int LuRegistrySet(int root, const char* keyPath, const char* valueName, const char* value) {
     if (!keyPath || !valueName || !value) return 1;
-    std::string path = storePath();
-    if (path.empty()) return 1;
-    auto m = readStore(path);
-    m[Key{root, keyPath, valueName}] = value;
-    size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0) norx::makeFolders(path.substr(0, slash));
-    // Written to a side file and moved over the store, so a failed write loses nothing.
-    std::string tmp = path + ".new" + std::to_string(::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "w");
-    if (!f) return 1;
-    bool ok = true;
-    for (const auto& [k, v] : m)
-        ok = ok && std::fprintf(f, "%d\t%s\t%s\t%s\n", std::get<0>(k), escape(std::get<1>(k)).c_str(),
-                                escape(std::get<2>(k)).c_str(), escape(v).c_str()) >= 0;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
+    const std::string name = storePath();
+    if (name.empty()) return 1;
+    const std::string path = resolveStore(name);
+    if (path.empty()) {
+        errno = ELOOP;
+        logFailure("link not followed:", name);
         return 1;
     }
-    return 0;
+    norx::makeFolders(folderOf(path));
+    std::lock_guard<std::mutex> inProcess(gMutex);
+    StoreLock lock(path);
+    if (!lock.held()) return 1;
+    std::vector<Line> lines = readStore(path);
+    const std::string text = entryText(root, keyPath, valueName, value);
+    bool found = false;
+    for (Line& l : lines)
+        if (same(l, root, keyPath, valueName)) {
+            l.raw = text;
+            found = true;
+        }
+    if (!found) lines.push_back(parseLine(text));
+    return replaceStore(path, lines) ? 0 : 1;
 }
 
 int LuRegistryGet(int root, const char* keyPath, const char* valueName, char* buf, size_t size) {
@@ -98,11 +235,16 @@ int LuRegistryGet(int root, const char* keyPath, const char* valueName, char* bu
     if (!keyPath || !valueName || !buf) return 1;
     std::string path = storePath();
     if (path.empty()) return 1;
-    auto m = readStore(path);
-    auto it = m.find(Key{root, keyPath, valueName});
-    if (it == m.end() || it->second.size() + 1 > size) return 1;
-    std::memcpy(buf, it->second.c_str(), it->second.size() + 1);
+    const std::vector<Line> lines = readStore(path);
+    const Line* hit = nullptr;
+    for (const Line& l : lines)
+        if (same(l, root, keyPath, valueName)) hit = &l;   // the last line of a key counts
+    if (!hit || hit->value.size() + 1 > size) return 1;
+    std::memcpy(buf, hit->value.c_str(), hit->value.size() + 1);
     return 0;
 }
 
-void LuRegistrySetFile(const char* path) { gFileOverride = path ? path : ""; }
+void LuRegistrySetFile(const char* path) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gFileOverride = path ? path : "";
+}

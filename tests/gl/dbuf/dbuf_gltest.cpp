@@ -94,6 +94,33 @@ TEST_F(DbufTest, EchoOffWithoutEchoOnDoesNotSwap) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// With a frame time the picture is copied back instead of redrawn; the copy works in pixel
+// space and leaves the host's model-view matrix, its stack and the matrix mode as they were.
+TEST_F(DbufTest, EchoOnWithAFrameTimeKeepsTheModelViewMatrixAndItsStack) {
+    QmDispPubVars::get()->lim.frameTime = 500;
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslated(3, 4, 5);
+    glPushMatrix();
+    glRotated(30, 0, 0, 1);
+    GLdouble before[16], after[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, before);
+    GLint depthBefore = 0, depthAfter = 0, mode = 0;
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthBefore);
+    for (i32 on : {1, 0}) {
+        diDblBufferEcho(on);
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(mode, GL_MODELVIEW) << "echo " << on;
+        glGetDoublev(GL_MODELVIEW_MATRIX, after);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(after[i], before[i]) << "echo " << on << ", element " << i;
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depthAfter);
+        EXPECT_EQ(depthAfter, depthBefore) << "echo " << on;
+    }
+    EXPECT_EQ(frames(), 0) << "copied, not redrawn";
+    glPopMatrix();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(DbufTest, EchoOnRedrawsWithoutFrameTime) {
     gDispWindowRepair = 4;
     diDblBufferEcho(1);

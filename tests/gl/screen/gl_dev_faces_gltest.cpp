@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 
 #include "disp/do.h"
+#include "disp/geom.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "gl/context/context_state.h"
@@ -365,6 +367,54 @@ TEST_F(ScreenFaces, FaceModeOnSilhouettePassPrefersBuffersWithGeometryShaders) {
     EXPECT_EQ(fb2.end().size(), 2u) << "without geometry shaders: the face-mode path";
     LgVBODisp = 0;
     pub->frame.drawing = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// Counts no record can hold: drawn as nothing, without a product or negation that overflows
+// (the sanitizer build holds the arithmetic).
+TEST_F(ScreenFaces, CountsThatWouldOverflowDrawNothing) {
+    Square sq;
+    const u32 strip[2] = {0x80000000u, 0};   // a length word of INT_MIN
+    struct Case {
+        const char* name;
+        i32 strip;       // 0: triangles, 1: strips
+        i32 count;
+        const u32* index;
+        i32 frameDrawing;
+    };
+    const Case cases[] = {
+        {"triangle set of INT_MIN", 0, INT_MIN, sq.index, 0},
+        {"triangle set of INT_MIN, faces only", 0, INT_MIN, sq.index, 1},
+        {"strip of INT_MIN vertices", 1, 1, strip, 0},
+        {"strip of INT_MIN vertices, faces only", 1, 1, strip, 1},
+    };
+    float normals[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+    const i32 drawing = pub->frame.drawing;
+    for (const Case& c : cases) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        DtriSet rec = sq.rec;
+        rec.count = c.count;
+        rec.index = c.index;
+        rec.normals = normals;
+        if (c.strip) EXPECT_EQ(doTriStrip3(0, 0, &rec), 0) << c.name;
+        else EXPECT_EQ(doTriSet3(0, 0, &rec), 0) << c.name;
+        pub->frame.drawing = c.frameDrawing;
+        diGLDevFaceMode3(0, c.strip, &rec);
+        pub->frame.drawing = drawing;
+        diGLDevTriStripWire3(1, c.strip ? 1 : 0, c.index, sq.verts);
+        EXPECT_EQ(at(0, 0), kBlack) << c.name;
+    }
+    i32 points = 0, cap = 0;
+    float* buf = nullptr;
+    const float dist[4] = {1, -1, 1, -1};
+    const u8 cls[4] = {1, 2, 1, 2};
+    EXPECT_EQ(diSilFindEdge(1, 1, reinterpret_cast<const i32*>(strip), nullptr, sq.verts, dist, cls, &points, &cap, &buf),
+              0);
+    EXPECT_EQ(points, 0);
+    LuMemFree(&buf);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "disp/config.h"
+#include "disp/devices.h"
 #include "disp/do.h"
 #include "disp/gllevel.h"
+#include "hier_shapes.h"
 #include "host_table.h"
 #include "screen_fixture.h"
 #include "test_env.h"
@@ -269,6 +271,44 @@ TEST_F(HierPline, DeeperThan25LevelsIsCut) {
     EXPECT_TRUE(log.empty());
 }
 
+TEST_F(HierPline, SharedChildrenAreDrawnOnceAndLoggedOnce) {
+    for (const disptest::HierShape& shape : disptest::hierShapes()) {
+        log.clear();
+        Feedback fb;
+        diGLDevHierPline3(1.0, shape.children, nullptr, nullptr, shape.nodes.data(), shape.verts);
+        const auto prims = fb.end();
+        if (!shape.tooDeep) {
+            EXPECT_GT(prims.size(), 0u) << shape.name << ": what was drawn before the stop is kept";
+        }
+        EXPECT_LE(prims.size(), shape.nodes.size()) << shape.name << ": each node sends its vertex at most once";
+        EXPECT_EQ(log.count(71, "Tools"), shape.tooDeep ? 1 : 0) << shape.name;
+        EXPECT_EQ(log.count(0, "Disp"), 1) << shape.name << ": the stop";
+        EXPECT_EQ(log.entries().size(), shape.tooDeep ? 2u : 1u) << shape.name;
+    }
+}
+
+TEST_F(HierPline, DrawnInTheDeviceIndependentSpace) {
+    const DhierNode nodes[3] = {{10, 1, 0, 4}, {1, 0xFFFFFFFF, 0, 2}, {1, 0xFFFFFFFF, 2, 4}};
+    DhierPline3Rec rec{};
+    rec.at = {kAtApplied, 255, 255, 255, 0, 1};
+    rec.tol = 20;   // the root is coarse enough: one segment along y = 0
+    rec.children = 2;
+    rec.lo[0] = -8, rec.lo[1] = 0, rec.lo[2] = 0;
+    rec.hi[0] = 8, rec.hi[1] = 4, rec.hi[2] = 0;
+    rec.nodes = nodes;
+    rec.verts = verts;
+    const i32 space = pub->dev.drawSpace;
+    diSetDspSpace(kDspSpaceIndep);
+    glClear(GL_COLOR_BUFFER_BIT);
+    pub->dev.ent.entHierPline3(&rec);
+    if (space >= 0) diSetDspSpace(space);
+    // The segment along y = 0 lights the pixel row just below it.
+    EXPECT_EQ(at(-6, -0.5), kWhite) << "the polyline lies wholly inside the view";
+    EXPECT_EQ(at(6, -0.5), kWhite);
+    EXPECT_EQ(at(0, -10), kBlack);
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(HierPline, NodesOutsideTheTreeAreRefused) {
     // Node 1 points back at the root; node 2 spans vertices outside its parent's.
     const DhierNode nodes[3] = {{10, 1, 0, 2}, {5, 0, 0, 1}, {1, 0xFFFFFFFF, 1, 3000000}};
@@ -299,6 +339,29 @@ TEST_F(ScreenPrims, ClearViewClearsOnlyTheView) {
     EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
     diGLDevClearView(1, 1, 0, green, nullptr);
     EXPECT_EQ(pixel(60, 5), rgba(0, 200, 0));
+}
+
+TEST_F(ScreenPrims, ClearViewClearsEveryPixelOfTheViewAndNothingElse) {
+    // Views of a layout: a quarter in the middle, the bottom half, the right column.
+    const double ports[][4] = {{0.25, 0.25, 0.75, 0.75}, {0, 0.5, 1, 1}, {0.5, 0, 1, 1}, {0, 0, 1, 1}};
+    const u8 green[3] = {0, 200, 0};
+    for (const auto& port : ports) {
+        QmGLClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        QmGLScissorTest(0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ASSERT_EQ(diSetVuPortWin(pub->win, 0, port[0], port[1], port[2], port[3]), 0);
+        const DviewRec& v = pub->win->views[0];
+        diGLDevClearView(0, 1, 0, green, nullptr);
+        const auto px = pixels();
+        int wrong = 0;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) {
+                const int row = kSize - 1 - y;   // device rows count from the top
+                const bool inside = x >= v.left && x <= v.right && row >= v.top && row <= v.bottom;
+                wrong += px[size_t(y * kSize + x)] != (inside ? rgba(0, 200, 0) : kBlack);
+            }
+        EXPECT_EQ(wrong, 0) << "port " << port[0] << " " << port[1] << " " << port[2] << " " << port[3];
+    }
 }
 
 TEST_F(ScreenPrims, PrintWithoutBackgroundClearsWhiteAndDropsTheImage) {

@@ -1,10 +1,19 @@
+#include <gtest/gtest.h>
+
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "attrib_gl_fixture.h"
-#include "gl/context/context_state.h"
+#include "disp/glcontext.h"
 #include "disp/passes.h"
+#include "disp/views.h"
+#include "gl/context/context_state.h"
+#include "screen_fixture.h"
+#include "test_env.h"
 
 namespace {
 using attribtest::AttribGlTest;
@@ -330,6 +339,106 @@ TEST_F(Letterbox, NothingWhenTheBandsComeOutEmpty) {
         diImageFrameDisp();
         EXPECT_TRUE(gQuads.empty()) << s.w << "x" << s.h;
         EXPECT_TRUE(gViews.empty());
+    }
+}
+
+// The view set-up with numbers a host should not send: refused where they are stored, and
+// never converted or summed past what an int holds.
+using screentest::ScreenGl;
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+class ViewSetupBadNumbers : public ScreenGl {};
+
+TEST_F(ViewSetupBadNumbers, NonFiniteViewportsAreRefusedWithError103) {
+    struct Case {
+        const char* name;
+        std::function<i32()> call;
+    };
+    const Case cases[] = {
+        {"port NaN x and y", [] { return diSetVuPort(0, kNaN, 0, 1, kNaN); }},
+        {"port NaN everywhere", [] { return diSetVuPort(0, kNaN, kNaN, kNaN, kNaN); }},
+        {"port infinite", [] { return diSetVuPort(0, 0, -INFINITY, INFINITY, 1); }},
+        {"definition NaN xmin",
+         [] {
+             DviewRec r = QmDispPubVars::get()->win->views[0];
+             r.xmin = NAN;
+             return diSetVuDef(0, &r);
+         }},
+        {"definition NaN ymax",
+         [] {
+             DviewRec r = QmDispPubVars::get()->win->views[0];
+             r.ymax = NAN;
+             return diSetVuDef(0, &r);
+         }},
+    };
+    for (const Case& c : cases) {
+        disptest::ErrorLog log;
+        const DviewRec before = pub->win->views[0];
+        EXPECT_EQ(c.call(), 1) << c.name;
+        EXPECT_EQ(log.count(103, "Disp"), 1) << c.name;
+        EXPECT_EQ(pub->win->views[0].left, before.left) << c.name;
+        EXPECT_EQ(pub->win->views[0].width, before.width) << c.name;
+        EXPECT_FALSE(std::isnan(pub->win->views[0].xmin)) << c.name;
+        GLint vp[4];
+        glGetIntegerv(GL_VIEWPORT, vp);
+        EXPECT_EQ(vp[2], kSize) << c.name;
+    }
+}
+
+TEST_F(ViewSetupBadNumbers, ExtremeWindowSizesSetUpWithoutOverflow) {
+    struct Case {
+        const char* name;
+        i32 x, y, width, height;
+    };
+    const Case cases[] = {
+        {"INT_MIN size", 0, 0, INT_MIN, INT_MIN},
+        {"INT_MAX size", 0, 0, INT_MAX, INT_MAX},
+        {"INT_MAX position and size", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {"INT_MIN position", INT_MIN, INT_MIN, kSize, kSize},
+        {"zero size", 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(diWinResize(c.x, c.y, c.width, c.height), 0) << c.name;
+        GLint vp[4];
+        glGetIntegerv(GL_VIEWPORT, vp);
+        EXPECT_GE(vp[2], 0) << c.name;
+        EXPECT_GE(vp[3], 0) << c.name;
+    }
+    EXPECT_EQ(diWinResize(0, 0, kSize, kSize), 0);
+    GLint vp[4];
+    glGetIntegerv(GL_VIEWPORT, vp);
+    EXPECT_EQ(vp[2], kSize);
+    EXPECT_EQ(vp[3], kSize);
+}
+
+class TallView : public ScreenGl {};
+
+// A view taller than wide, as the layouts of two side-by-side views make: points drawn at
+// world positions light the pixels diWldToDev names.
+TEST_F(TallView, PointsLandWhereWorldToDeviceSaysTheyAre) {
+    ASSERT_EQ(diSetVuPortWin(pub->win, 0, 0, 0, 0.5, 1), 0);
+    const DviewRec& v = pub->win->views[0];
+    ASSERT_EQ(v.width, 32.0f);
+    ASSERT_EQ(v.height, 64.0f);
+    pub->dev.dev.devSetView();
+    DspSetMat();
+    QmGLColor(uint8_t(255), uint8_t(255), uint8_t(255));
+    // One unit a pixel: positions on pixel centres, away from the ambiguous pixel edges.
+    const float world[][3] = {{0.5f, 0.5f, 0}, {5.5f, 20.5f, 0}, {-7.5f, -25.5f, 0}, {6.5f, -12.5f, 0}, {-3.5f, 28.5f, 0}};
+    for (const auto& w : world) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        diGLDevPoints3(1, w, nullptr);
+        i32 dev[2];
+        ASSERT_EQ(diWldToDev(w, dev), 0);
+        const auto px = pixels();
+        int lit = 0, litX = -1, litRow = -1;
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x)
+                if (px[size_t(y * kSize + x)].r > 128) ++lit, litX = x, litRow = kSize - 1 - y;
+        ASSERT_EQ(lit, 1) << w[0] << ", " << w[1];
+        EXPECT_EQ(litX, dev[0]) << w[0] << ", " << w[1];
+        EXPECT_EQ(litRow, dev[1]) << w[0] << ", " << w[1];
     }
 }
 

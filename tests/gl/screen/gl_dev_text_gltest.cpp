@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+
+#include "disp/coords.h"
 #include "disp/fonts.h"
+#include "disp/gldev.h"
+#include "disp/globals.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -68,6 +74,46 @@ TEST_F(ScreenText, ObjectTextCentredOnItsAnchor) {
     EXPECT_LT(centred.first, 120);
     EXPECT_GT(centred.second, 136);
     EXPECT_NEAR((centred.first + centred.second) / 2.0, 128, 4);
+}
+
+// Drawing a string sets up a pixel projection of its own; afterwards object points map as
+// before and the next view-matrix load gives the same matrix.
+TEST_F(ScreenText, StringsLeaveTheMappingAndTheViewMatrixAsTheyWere) {
+    const float probe[3] = {10, -5, 0};
+    float before[2], after[2];
+    ASSERT_EQ(diObjToDev(probe, before), 0);
+    diGLDevLoadViewMatrix();
+    GLdouble viewBefore[16], viewAfter[16];
+    glGetDoublev(GL_MODELVIEW_MATRIX, viewBefore);
+    DframeRec frame;
+    std::memset(&frame, 0, sizeof frame);
+    frame.at.width = 10;
+    frame.width = 20;
+    frame.height = 20;
+    frame.place = LgIdentMat;
+    frame.originType = 1;
+    frame.axes = 1;
+    std::memcpy(frame.xLabel, "X", 2);
+    std::memcpy(frame.yLabel, "Y", 2);
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"object text", [] { const float a[3] = {0, 0, 0}; diGLDevObjText3(a, 1, "Text"); }},
+        {"device text", [] { const float p[2] = {100, 40}; diGLDevText2(p, "Text"); }},
+        {"frame-marker labels", [&frame] { diGLDevFrameMarker(&frame); }},
+    };
+    for (const Case& c : cases) {
+        c.draw();
+        ASSERT_EQ(diObjToDev(probe, after), 0);
+        EXPECT_EQ(after[0], before[0]) << c.name;
+        EXPECT_EQ(after[1], before[1]) << c.name;
+        diGLDevLoadViewMatrix();
+        glGetDoublev(GL_MODELVIEW_MATRIX, viewAfter);
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(viewAfter[i], viewBefore[i]) << c.name << ", element " << i;
+    }
+    EXPECT_GE(litColumns().first, 0) << "the strings were drawn";
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <vector>
 
 #include "disp/fonts.h"
 #include "disp/tess.h"
@@ -9,6 +11,7 @@
 #include "gl/text/font_cache.h"
 #include "norx_core.h"
 #include "platform/test_hooks.h"
+#include "test_env.h"
 
 namespace {
 using LU::GLFont::fontMap;
@@ -159,6 +162,52 @@ TEST(DrawFree, ReleasesTheFaceScratchBuffers) {
     EXPECT_EQ(s.segPts, nullptr);
     EXPECT_EQ(s.vertCap, 0);
     EXPECT_EQ(s.segCap, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Sizes FreeType cannot take: at 96 DPI, 49152 is 65536 pixels, one beyond its limit.
+class FontSizeOutOfRange : public ::testing::TestWithParam<int> {};
+
+TEST_P(FontSizeOutOfRange, IsRefusedAndNothingIsMeasuredOrDrawn) {
+    FontScope fonts;
+    disptest::ErrorLog log;
+    const int size = GetParam();
+    EXPECT_EQ(glFontGet("DejaVu Sans", size), nullptr);
+    EXPECT_EQ(log.entries().size(), 1u);
+    float box[6];
+    glFontBBox("DejaVu Sans", size, u"A", box);
+    EXPECT_EQ(box[0], 1000000.0f);
+    EXPECT_EQ(box[3], -1000000.0f);
+    EXPECT_EQ(glFontGetAdvance("DejaVu Sans", size, "A"), 0.0f);
+    EXPECT_EQ(glFontLineHeight("DejaVu Sans", size), 0.0f);
+    glFontRenderLines("DejaVu Sans", size, 1, std::vector<const char16_t*>{u"A"}.data(), 0, 0);
+    EXPECT_EQ(log.entries().size(), 1u);   // the refusal is kept, not made again
+    EXPECT_NE(glFontGet("DejaVu Sans", 14), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reproducers, FontSizeOutOfRange,
+                         ::testing::Values(-1, 0, 49152, 200000, INT_MAX, INT_MIN, -2000000000));
+
+TEST(FontCache, BytesThatAreNoFontMakeNoGlyphFont) {
+    const u8 bytes[] = {'n', 'o', 't', ' ', 'a', ' ', 'f', 'o', 'n', 't'};
+    for (i32 kind : {0, 1}) {
+        LU::GLFont::FontHolder* h = glFontCreate(kind, sizeof bytes, bytes, 14);
+        EXPECT_EQ(h->font, nullptr);
+        delete h;
+    }
+}
+
+TEST(FontCache, FaceSizeOfTheExtremesStaysInRange) {
+    ScreenDpi screen(96);
+    glFontDPI(300);
+    EXPECT_EQ(glFontFaceSize(INT_MAX), INT_MAX);
+    EXPECT_EQ(glFontFaceSize(INT_MIN), INT_MIN);
+    EXPECT_EQ(glFontFaceSize(49151), 204795);
+    glFontDPI(96);
+    EXPECT_EQ(glFontFaceSize(49151), 65534);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -115,5 +117,93 @@ TEST(ErrorLog, MalformedMessageLinesAreReportedAndSkipped) {
     EXPECT_STREQ(LuMsg(id, 2), "");
     EXPECT_EQ(log.count(77, "Tools"), 2);
     LuMsgFree(id);
+}
+
+// The log folder for the life of the object.
+class LogFolder {
+public:
+    explicit LogFolder(const std::string& folder) {
+        const char* e = std::getenv("DISP_LOG");
+        had_ = e != nullptr;
+        if (had_) saved_ = e;
+        ::setenv("DISP_LOG", folder.c_str(), 1);
+    }
+    ~LogFolder() {
+        if (had_) ::setenv("DISP_LOG", saved_.c_str(), 1);
+        else ::unsetenv("DISP_LOG");
+    }
+    LogFolder(const LogFolder&) = delete;
+    LogFolder& operator=(const LogFolder&) = delete;
+
+private:
+    bool had_ = false;
+    std::string saved_;
+};
+
+int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(ErrorLog, AFolderThatIsAFileIsToldOnceAndTriedAgainAfterASecond) {
+    const std::string folder = ::testing::TempDir() + "logdir" + std::to_string(getpid());
+    std::system(("rm -rf '" + folder + "'").c_str());
+    std::ofstream(folder) << "a file where the folder should be";
+    disptest::FakeClock clock;
+    LogFolder env(folder);
+    ::testing::internal::CaptureStderr();
+    for (int i = 0; i < 3; ++i) LuErrLogMsg(LuToolsErrID(), ("before " + std::to_string(i)).c_str());
+    ASSERT_EQ(std::remove(folder.c_str()), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0777), 0);
+    LuErrLogMsg(LuToolsErrID(), "within the second");
+    clock.advance(1100000);
+    LuErrLogMsg(LuToolsErrID(), "after the folder appeared");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(occurrences(err, "The error log " + folder + "/disp-errors.log cannot be opened: Not a directory"), 1)
+        << err;
+    EXPECT_EQ(occurrences(err, "before "), 3) << "every line still reaches standard error";
+    const std::string text = fileText(folder + "/disp-errors.log");
+    EXPECT_EQ(text.find("within the second"), std::string::npos) << "not tried again within a second";
+    EXPECT_NE(text.find("after the folder appeared"), std::string::npos) << text;
+    std::system(("rm -rf '" + folder + "'").c_str());
+}
+
+TEST(ErrorLog, AFailedWriteIsToldOnce) {
+    // A file-size limit at the log's size makes every write to it fail (EFBIG), as a full
+    // disk would; the captured standard error stays far below it.
+    const std::string folder = ::testing::TempDir() + "logfull" + std::to_string(getpid());
+    std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "'").c_str());
+    constexpr size_t kFull = 65536;
+    std::ofstream(folder + "/disp-errors.log") << std::string(kFull - 1, 'x') << "\n";
+    disptest::FakeClock clock;
+    LogFolder env(folder);
+    ErrorLog log;
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const rlimit small{kFull, saved.rlim_max};
+    auto* oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::testing::internal::CaptureStderr();
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    for (int i = 0; i < 3; ++i) {
+        LuErrLogMsg(LuToolsErrID(), "onto a full disk");
+        clock.advance(1100000);
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(occurrences(err, "disp-errors.log cannot be written: File too large"), 1) << err;
+    EXPECT_EQ(occurrences(err, "Tools: onto a full disk"), 3) << err;
+    EXPECT_EQ(log.count(0, "Tools"), 3) << "the entries are kept in memory";
+    LuErrLogMsg(LuToolsErrID(), "room again");
+    EXPECT_NE(fileText(folder + "/disp-errors.log").find("room again"), std::string::npos);
+    std::system(("rm -rf '" + folder + "'").c_str());
 }
 }  // namespace

@@ -58,6 +58,7 @@ i32 drawScene(QmDispPubVars* pub) {
     pub->mat.obj = LgIdentMat;
     DspSetMat();
     pub->drawMode = 1;
+    pub->frame.framedContent = 0;
     emptyBox(pub->lim.drawn);
     pub->lim.gaussMaxRun = kLimMaxEmpty;
     pub->lim.meanMaxRun = kLimMaxEmpty;

@@ -1,6 +1,7 @@
 // Silhouettes of facets and meshes in the current view.
 #include <cmath>
 
+#include "core/util/counts.h"
 #include "disp/QmDispVars.h"
 #include "disp/geom.h"
 #include "draw/project.h"
@@ -113,7 +114,8 @@ i32 diSilFindEdge(i32 kind, i32 count, const i32* index, const void*, const floa
                 }
                 p += n;
             } else {
-                const i32 m = -n;
+                i32 m = 0;
+                if (!dspStripLength(n, &m)) return 0;
                 for (i32 k = 1; k + 1 < m; ++k)
                     if (!triangle(p[0], p[k], p[k + 1])) return 0;
                 p += m;

@@ -14,7 +14,7 @@
 
 namespace {
 
-bool validFractions(double lo, double hi) { return !(lo < 0.0 || hi > 1.0 || lo > hi); }
+bool validFractions(double lo, double hi) { return lo >= 0.0 && hi <= 1.0 && lo <= hi; }   // NaN fails
 
 bool validPort(double xmin, double ymin, double xmax, double ymax) {
     if (validFractions(xmin, xmax) && validFractions(ymin, ymax)) return true;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/util/counts.h"
 #include "disp/QmDispVars.h"
 #include "disp/geom.h"
 #include "disp/gllevel.h"
@@ -165,14 +166,15 @@ namespace {
 void facesOnly(i32 kind, i32 count, const u32* index, const float* v) {
     if (kind == 0) {
         glBegin(GL_TRIANGLES);
-        for (i32 i = 0; i < 3 * count; ++i) glVertex3fv(v + 3 * size_t(index[i]));
+        for (int64_t i = 0; i < dspItems(count, 3); ++i) glVertex3fv(v + 3 * size_t(index[i]));
         glEnd();
         return;
     }
     const u32* p = index;
     for (i32 s = 0; s < count; ++s) {
         const i32 c = static_cast<i32>(*p++);
-        const i32 m = c > 0 ? c : -c;
+        i32 m = 0;
+        if (!dspStripLength(c, &m)) return;
         glBegin(c >= 1 ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
         for (i32 k = 0; k < m; ++k) glVertex3fv(v + 3 * size_t(p[k]));
         glEnd();
@@ -188,7 +190,8 @@ i32 silhouettes(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount, con
         if (LuMemResize(size_t(vcount), &s.vertClass)) return 1;
         s.vertCap = vcount;
     }
-    if (kind == 0 && 2 * count > s.segCap) {
+    if (kind == 0 && dspItems(count, 2) > s.segCap) {
+        if (dspItems(count, 2) > INT_MAX) return 1;
         if (LuMemResize(size_t(count) * 24, &s.segPts)) return 1;
         s.segCap = 2 * count;
     }

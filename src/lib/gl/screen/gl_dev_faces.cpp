@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/util/counts.h"
 #include "disp/QmDispVars.h"
 #include "disp/glscreen.h"
 #include "disp/matrix.h"
@@ -161,11 +162,11 @@ i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
 
 i32 diGLTriSetImm(const DtriSet* rec) {
     const FaceData d = faceData(rec, false);
-    const i32 total = 3 * rec->count;
+    const int64_t total = dspItems(rec->count, 3);
     glBegin(GL_TRIANGLES);
-    for (i32 start = 0; start < total; start += kChunk) {
-        const i32 end = total - start < kChunk ? total : start + kChunk;
-        for (i32 i = start; i < end; i += 3) {
+    for (int64_t start = 0; start < total; start += kChunk) {
+        const int64_t end = total - start < kChunk ? total : start + kChunk;
+        for (int64_t i = start; i < end; i += 3) {
             const u32* t = rec->index + i;
             if (d.flat) flatNormal(d, t[0], t[1], t[2], false);
             sendVertex(d, t[0]);
@@ -186,7 +187,8 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
     for (i32 s = 0; s < rec->count; ++s) {
         const i32 c = static_cast<i32>(*p++);
         const bool fan = c <= 0;
-        const i32 m = fan ? -c : c;
+        i32 m = 0;
+        if (!dspStripLength(c, &m)) break;
         const u32* ix = p;
         p += m;
         glBegin(fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
@@ -242,7 +244,8 @@ void wireStrips(i32 count, const u32* p, const T* v) {
             p += c;
         } else if (c < 0) {
             // A fan: its outline, then the spokes inside it.
-            const i32 m = -c;
+            i32 m = 0;
+            if (!dspStripLength(c, &m)) return;
             glBegin(GL_LINE_STRIP);
             for (i32 k = 0; k < m; ++k) vertexAt(v, ix[k]);
             if (m > 2) vertexAt(v, ix[0]);

@@ -5,6 +5,7 @@
 
 #include "disp/glscreen.h"
 #include "disp/module.h"
+#include "draw/hier_visits.h"
 #include "norx_core.h"
 
 namespace {
@@ -22,13 +23,22 @@ struct Walk {
     const DhierNode* nodes;
     const float* verts;
     bool malformed = false;
+    bool tooDeep = false;   // error 71 is logged once per walk
+    bool shared = false;    // a node was reached twice: the walk stops
+    HierVisits visits;
 };
 
 // A node's span lies within its parent's, and its children come after it in the array: a
 // node that breaks either is refused with its subtree, so no index outside the tree is read.
 void visit(Walk& w, u32 k, u32 lo, u32 hi) {
+    if (w.shared) return;
     if (gDepth + 1 > kMaxDepth) {
-        LuErrLogNum(LuToolsErrID(), kErrTooDeep, "");
+        if (!w.tooDeep) LuErrLogNum(LuToolsErrID(), kErrTooDeep, "");
+        w.tooDeep = true;
+        return;
+    }
+    if (!w.visits.visit(k)) {
+        w.shared = true;
         return;
     }
     ++gDepth;
@@ -52,7 +62,7 @@ void visit(Walk& w, u32 k, u32 lo, u32 hi) {
 
 i32 diGLDevHierPline3(double tol, i32 children, const float*, const float*, const DhierNode* nodes,
                       const float* verts) {
-    Walk w{tol, children, nodes, verts};
+    Walk w{tol, children, nodes, verts, false, false, false, {}};
     const DhierNode& root = nodes[0];
     glBegin(GL_LINE_STRIP);
     if (root.start <= root.end) {
@@ -63,5 +73,6 @@ i32 diGLDevHierPline3(double tol, i32 children, const float*, const float*, cons
     }
     glEnd();
     if (w.malformed) LuErrLogMsg(LuDispErrID(), "Hierarchical polyline node outside its tree refused");
+    if (w.shared) LuErrLogMsg(LuDispErrID(), kHierNotATree);
     return 0;
 }

@@ -1,4 +1,7 @@
 // The screen device's matrix and view entries, the depth-range switch and the letterbox frame.
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include <epoxy/gl.h>
@@ -11,6 +14,7 @@
 #include "disp/globals.h"
 #include "disp/passes.h"
 #include "disp/zoom.h"
+#include "core/util/saturate.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_gl.h"
 
@@ -31,6 +35,10 @@ void setDepthTerms(double* m, Depth d) {
 // The clipped depth range of a view: eye space has the eye at its origin (the view-matrix
 // entry moves it there), so the planes lie at eye - front and eye - back in front of it.
 Depth clippedRange(const DviewRec& v) { return {double(v.eye) - v.front, double(v.eye) - v.back}; }
+
+// A pixel position or size as GL takes it: truncated, NaN as 0, clamped into an int.
+int64_t pixelTrunc(double p) { return dspTruncI32(p); }
+int pixelInt(int64_t p) { return static_cast<int>(p > INT_MAX ? INT_MAX : p < INT_MIN ? INT_MIN : p); }
 
 }  // namespace
 
@@ -73,11 +81,12 @@ i32 diGLDevViewSetup() {
     diGLDevState().matFrozen = 0;
     diGLDevLoadViewMatrix();
 
-    // Device rows count down from the window top, GL rows up.
-    const int left = static_cast<int>(v->left);
-    const int y = w->y - 1 + w->height + w->rowOffset - static_cast<int>(v->bottom);
-    const int vw = static_cast<int>(v->width);
-    const int vh = static_cast<int>(v->height);
+    // Device rows count down from the window top, GL rows up. Summed in 64 bits: a host's
+    // window of any size and position must not overflow; a view of no pixels has size 0.
+    const int left = pixelInt(pixelTrunc(v->left));
+    const int y = pixelInt(int64_t(w->y) - 1 + w->height + w->rowOffset - pixelTrunc(v->bottom));
+    const int vw = pixelInt(std::max<int64_t>(0, pixelTrunc(v->width)));
+    const int vh = pixelInt(std::max<int64_t>(0, pixelTrunc(v->height)));
     QmGLViewport(left, y, vw, vh);
     if (left > 0 || y > 0 || w->width > vw || w->height > vh) {
         QmGLScissor(left, y, vw, vh);

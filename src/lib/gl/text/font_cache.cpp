@@ -1,9 +1,11 @@
 // The font cache, the DPI and the release of the drawing scratch buffers.
 #include "gl/text/font_cache.h"
 
-#include <cmath>
+#include <string>
 
+#include "core/util/saturate.h"
 #include "disp/fonts.h"
+#include "disp/module.h"
 #include "gl/screen/face_scratch.h"
 #include "norx_core.h"
 #include "platform/platform.h"
@@ -44,6 +46,7 @@ FMap& fontMap() { return gFontMap; }
 namespace {
 
 i32 gDpi = 96;
+constexpr i32 kMaxFacePixels = 65535;
 
 void refreshDpi() {
     HDC dc = GetDC(nullptr);
@@ -55,7 +58,8 @@ void refreshDpi() {
 }  // namespace
 
 i32 glFontFaceSize(i32 size) {
-    return static_cast<i32>(std::trunc(static_cast<double>(static_cast<int64_t>(gDpi) * size) / 72.0));
+    // Saturated: a large size at a high DPI lies beyond an i32.
+    return dspTruncI32(static_cast<double>(static_cast<int64_t>(gDpi) * size) / 72.0);
 }
 
 LU::GLFont::FontHolder* glFontCreate(i32 kind, i32 length, const u8* data, i32 size) {
@@ -65,7 +69,24 @@ LU::GLFont::FontHolder* glFontCreate(i32 kind, i32 length, const u8* data, i32 s
             h->font = new FTBitmapFont(data, static_cast<size_t>(length));
         else
             h->font = new FTPixmapFont(data, static_cast<size_t>(length));
-        h->font->FaceSize(static_cast<unsigned>(glFontFaceSize(size)), 72);
+        // Bytes FreeType cannot open leave the glyph font without a face, which FTGL does not
+        // check before sizing it.
+        if (h->font->Error()) {
+            delete h->font;
+            h->font = nullptr;
+            return h;
+        }
+        // FreeType takes pixel sizes from 1 to 65535; a glyph font without a size would be
+        // measured and drawn with null glyphs, so it is not kept.
+        const i32 px = glFontFaceSize(size);
+        if (px < 1 || px > kMaxFacePixels || !h->font->FaceSize(static_cast<unsigned>(px), 72)) {
+            delete h->font;
+            h->font = nullptr;
+            const std::string msg = "Font size " + std::to_string(size) + " cannot be made (" +
+                                    std::to_string(px) + " pixels; 1 to " + std::to_string(kMaxFacePixels) +
+                                    " are possible)";
+            LuErrLogMsg(LuDispErrID(), msg.c_str());
+        }
     }
     return h;
 }

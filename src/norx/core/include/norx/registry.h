@@ -2,7 +2,10 @@
 //
 // The store is the file $DISP_REGISTRY, else ~/.config/disp/registry. Each line holds a
 // root, a key path, a value name and a value, separated by tabs (tab, line feed and
-// backslash written as \t, \n and \\). Writes replace the file whole.
+// backslash written as \t, \n and \\). Writes replace the file whole, under a lock on
+// "<store>.lock" shared by every process and thread, through a file of their own flushed to
+// disk; a store that is a symbolic link is written through to its target; lines that are not
+// entries are kept as they stand. A failed write logs error 80 of the core tools.
 #pragma once
 
 #include <cstddef>

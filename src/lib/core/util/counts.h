@@ -1,0 +1,19 @@
+// Counts read from records and index arrays, taken without overflow: a host's count sizes
+// loops and buffers only after it is known to fit.
+#pragma once
+
+#include <climits>
+#include <cstdint>
+
+#include "disp/types.h"
+
+// count items of k values each, as a 64-bit total; a count of 0 or below stands for none.
+inline int64_t dspItems(i32 count, int k) { return count > 0 ? int64_t(count) * k : 0; }
+
+// The vertex count of a strip's length word (a fan's is negative). False for the one word
+// without a length (INT_MIN): the index array cannot be read past it.
+inline bool dspStripLength(i32 word, i32* length) {
+    if (word == INT_MIN) return false;
+    *length = word < 0 ? -word : word;
+    return true;
+}

@@ -1,0 +1,75 @@
+#include <string>
+#include <vector>
+
+#include "copious_fixture.h"
+
+namespace {
+using coptest::CopTest;
+
+struct Got {
+    std::vector<std::string> slots;
+    std::vector<DtexQuadRec> quads;
+    std::vector<i32> hilite;   // what slot 10 answered during each quad
+};
+Got got;
+
+class Markup : public CopTest {
+protected:
+    void SetUp() override {
+        CopTest::SetUp();
+        got = Got{};
+        viewRect400();
+        hook();
+        LgDspPtrs.dspHiliteQuery = [] { return 1; };
+    }
+    void TearDown() override {
+        LgDspPtrs = DspPtrs{};
+        CopTest::TearDown();
+    }
+    static void hook() {
+        QmDispPubVars::get()->dev.ent.entTextureQuad2 = [](const DtexQuadRec* q) {
+            got.slots.push_back("quad");
+            got.quads.push_back(*q);
+            got.hilite.push_back(LgDspPtrs.dspHiliteQuery());
+            return 0;
+        };
+    }
+};
+
+TEST_F(Markup, AnImageIsPlacedByViewFractionsAndDrawnFramedWhileSlotTenSaysNo) {
+    QmDispPubVars::get()->pass.passKind = 3;
+    DmkpBlnRec r{};
+    r.text = "shot.png";
+    r.imageFlags = 1 | 4;
+    r.offX = 0.25f, r.offY = 0.5f;
+    r.imageWidth = 64, r.imageHeight = 32;
+    r.frameAt = DwireAt{2 | 8, 7, 8, 9, 0, 1};
+    ASSERT_EQ(drMkpBln(&r), 0);
+    ASSERT_EQ(got.quads.size(), 1u);
+    const DtexQuadRec& q = got.quads[0];
+    EXPECT_EQ(q.x, 100);
+    EXPECT_EQ(q.y, 200);
+    EXPECT_FLOAT_EQ(q.z, -0.6401f);   // one step nearer with bit 2
+    EXPECT_EQ(q.at.flags, 8);         // bit 1 cleared
+    EXPECT_EQ(q.at.red, 7);
+    EXPECT_EQ(q.quadMode, 4);
+    EXPECT_EQ(got.hilite, std::vector<i32>{0});
+    EXPECT_EQ(LgDspPtrs.dspHiliteQuery(), 1);
+    EXPECT_EQ(QmDispPubVars::get()->frame.markupImage, 1);
+    EXPECT_EQ(QmDispPubVars::get()->frame.framedContent, 1);
+}
+
+TEST_F(Markup, AnImageOutsideTheFacePassDrawsNothingButOnThePickDevice) {
+    DmkpBlnRec r{};
+    r.imageFlags = 1;
+    r.imageWidth = r.imageHeight = 10;
+    QmDispPubVars::get()->pass.passKind = 2;
+    drMkpBln(&r);
+    EXPECT_TRUE(got.quads.empty());
+    device(1);
+    hook();
+    drMkpBln(&r);
+    EXPECT_EQ(got.quads.size(), 1u);
+}
+
+}  // namespace
