@@ -3,6 +3,8 @@
 // program ends by printing the ratio of the two for each N.
 #include <benchmark/benchmark.h>
 
+#include "bench_ratio.h"
+
 #include <cstdio>
 #include <map>
 #include <random>
@@ -100,17 +102,6 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_EntLine3)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoop)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Keeps the real time of every run by name, so that the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,10 +109,8 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const char* n : {"100000", "1000000"}) {
-        const auto dr = reporter.times.find(std::string("BM_EntLine3/") + n);
-        const auto plain = reporter.times.find(std::string("BM_PlainLoop/") + n);
-        if (dr != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
-            std::printf("ratio entLine3 / plain loop, N = %s: %.2f\n", n, dr->second / plain->second);
+        const double r = reporter.ratio(std::string("BM_EntLine3/") + n, std::string("BM_PlainLoop/") + n);
+        if (r >= 0) std::printf("ratio entLine3 / plain loop, N = %s: %.2f\n", n, r);
     }
     benchmark::Shutdown();
     return 0;

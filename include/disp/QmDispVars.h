@@ -23,6 +23,7 @@
 #include "disp/vars/osr_vars.h"
 #include "disp/vars/pass_vars.h"
 #include "disp/vars/pick_vars.h"
+#include "disp/vars/plot_vars.h"
 #include "disp/vars/proj_vars.h"
 #include "disp/vars/screen_vars.h"
 #include "disp/vars/sect_vars.h"
@@ -89,6 +90,7 @@ public:
     i32 imageWidth = 1280;        // output image size shown by the letterbox frame
     i32 imageHeight = 1024;
     i32 solidDrawing = 0;         // a solid has pushed its placement; the GL matrix stays
+    i32 solidSoftware = 0;        // host: solids transform their meshes on the CPU at every level
     i32 screenOff = 0;            // screen-drawing-off flag, set by the host
     i32 stripSkip = 0;            // 1: face strips are left out on devices 9 and 11
     u8 edgeColorFromHost = 0;     // edge colours come from the host's edge-colour callback
@@ -102,6 +104,7 @@ public:
     DynSection dyn;
     float textScale = 1.0f;       // symbol scale of the screen-space utilities
     i32 plotWords[2] = {0, 0};
+    DspPlotVars plot;
     DspReserved reserved;
     PlnHiAnalyz plnHi;
     i32 hostWords[3] = {0, 0, 0};

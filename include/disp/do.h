@@ -31,6 +31,10 @@ DISP_API i32 doArcArrow3(i32 id, const DarcArrowRec* rec);
 DISP_API i32 doLine3(i32 id, const Dline3Rec* rec);
 DISP_API i32 doTextureQuad2(const DtexQuadRec* rec);
 DISP_API i32 doTextureQuad3(const DtexQuad3Rec* rec);
+// A unit block (0 to 1) with the caller's face display record and placement.
+DISP_API i32 doBlock(i32 id, const DfaceDspAt* at, const _Dmatrix3* place);
+// Draws a quad record; screen 1 for 2D quads (pixels), 0 for object-space quads.
+DISP_API i32 diTextureQuadDraw(const DtexQuad3Rec* rec, i32 screen);
 
 // Arrow length in object units, marker size, and the arrowhead's share of an arrow.
 DISP_API double diArrowSize();

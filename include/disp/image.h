@@ -1,37 +1,49 @@
-// Raster images: loading through the image library (or the host), saving, the own BMP writer,
-// depth grids and pixel effects.
+// Raster images: the one image record the loader, the texture decals and the image library
+// share; loading through the image library (or the host), saving, the own BMP writer, depth
+// grids and pixel effects.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #include "disp/api.h"
 #include "disp/types.h"
 
-// An image ready for GL upload: RGBA8 rows, bottom row first, rows bufWidth pixels long.
-struct DimageBuf {
-    char path[1024];      // the file to load
-    u8 loaded;            // set by diImageSet
-    u8 texture;           // buffer in powers of two; the outermost pixels transparent
-    u8 transFlag;         // pixels of the transparent colour get alpha 0
-    u8 trans[3];
-    float opacity;        // 0..1
-    i32 width, height;    // the image
-    i32 bufWidth, bufHeight;
-    size_t capacity;      // bytes of pixels
-    u32 glFormat;         // GL_RGBA
-    u32 glType;           // GL_UNSIGNED_BYTE
-    long long fileSize;   // the file at its last load
-    long long fileMtime;
-    long long fileCtime;
-    u8* pixels;           // LuMemAlloc
+// What the loader remembers of a file, so that an unchanged file is not read twice.
+struct DimageStat {
+    int64_t size;
+    int64_t mtime;
+    int64_t ctime;
 };
 
-// Loads the file named in the record; 0, or 1 (reported). limitToGL scales an image larger than
-// the maximum texture size down to it.
-DISP_API i32 diImageLoad(i32 limitToGL, DimageBuf* img);
-// Sets format and size, grows and zeroes the pixels; 0, or 1 when the allocation fails.
-DISP_API i32 diImageSet(DimageBuf* img, i32 format, i32 width, i32 height);
-// Sets the alpha bytes of a loaded image from the record.
-DISP_API void diImageAlpha(DimageBuf* img);
+// The image record. Pixels are 4 bytes each, rows bottom first, texWidth pixels a row.
+struct DimageRec {
+    char name[256];       // the file; for a decal also the first part of its identity
+    u8 loaded;            // set by diImageSet
+    u8 notRect;           // texture flag: buffer in powers of two, outermost pixels transparent
+    u8 transFlag;         // pixels of transColor load fully transparent
+    u8 kind;              // decals: 2 one-dimensional, 3 two-dimensional
+    i32 mode;             // decals: texture environment mode index
+    u32 texture;          // decals: GL texture name, 0 none
+    i32 width, height;    // the image
+    i32 texWidth, texHeight;   // the buffer (the size uploaded)
+    i32 capacity;         // bytes of pixels
+    i32 format, type;     // GL enumerations of the pixels
+    float opacity;        // 0..1, given to the alpha
+    u8 transColor[3];
+    u8* pixels;           // from LuMemAlloc
+    i32 target;           // decals: 1 GL_TEXTURE_2D with repeat, 0 the configured target
+    DimageStat stat;      // the file at its last load
+};
+
+// Loads the file named by rec->name into rec. limitToGL nonzero scales an image larger than
+// GL_MAX_TEXTURE_SIZE down to it. 0 on success, 2 when the file is missing or unreadable,
+// 1 when it cannot be decoded or the buffer cannot be had.
+DISP_API i32 diImageLoad(i32 limitToGL, DimageRec* rec);
+// Sets format and size, grows and zeroes the pixel buffer and sets the loaded flag;
+// 0, or 1 when the buffer cannot be allocated.
+DISP_API i32 diImageSet(DimageRec* rec, i32 format, i32 width, i32 height);
+// Applies the record's opacity, transparent colour and texture border to a loaded image's alpha.
+DISP_API void diImageAlpha(DimageRec* rec);
 // Pixel size of an image file: 0, or 1 when it cannot be read.
 DISP_API i32 diImageSize(const char* file, i32* width, i32* height);
 // Writes RGBA pixels (bottom row first) in the format the name asks for; 0, or 1.

@@ -48,6 +48,14 @@ enum LeShaderType : i32 {
 
 DISP_API void diShdrOn(PkDi::LeShaderType kind);
 DISP_API void diShaderOn(PkDi::LeShaderType kind);
+// Switches the kind on with its matrix: mode 0 model-view composition, 1 object matrix times
+// m, 2 screen mapping.
+DISP_API void diShdrOn(PkDi::LeShaderType kind, const _Dmatrix3& m, i32 mode);
+DISP_API void diShdrSetMat(const _Dmatrix3& m, i32 mode);
+DISP_API void diShdrSetTextureScale(float u, float v);
 DISP_API void diShdrSetUniform(const char* name, i32 value);
+DISP_API void diShdrSetUniform(const char* name, const _Dmatrix3& m);
+// The section clip-plane table of the display state into the current shader.
+DISP_API void diShdrSetClipPlanes();
 DISP_API void diShdrSetColorCorners(const u8* topLeft, const u8* topRight, const u8* bottomLeft,
                                     const u8* bottomRight);

@@ -7,17 +7,21 @@
 #include "pf_state.h"
 
 namespace {
+// The one-pixel bitmap every memory DC starts with, kept with the stock objects.
+constexpr int kDefaultBitmap = 21;
+
 PfGdiKind stockKind(int index) {
+    if (index == kDefaultBitmap) return kPfGdiBitmap;
     if (index <= NULL_BRUSH) return kPfGdiBrush;
     if (index <= NULL_PEN) return kPfGdiPen;
     if (index == DEFAULT_PALETTE) return kPfGdiPalette;
     return kPfGdiFont;
 }
 
-bool validStockIndex(int i) { return i >= WHITE_BRUSH && i <= DEFAULT_GUI_FONT && i != 9; }
+bool validStockIndex(int i) { return (i >= WHITE_BRUSH && i <= DEFAULT_GUI_FONT && i != 9) || i == kDefaultBitmap; }
 
 std::unique_ptr<PfGdiObject>& stockSlot(int index) {
-    static std::unique_ptr<PfGdiObject> objs[DEFAULT_GUI_FONT + 1];
+    static std::unique_ptr<PfGdiObject> objs[kDefaultBitmap + 1];
     return objs[index];
 }
 
@@ -34,7 +38,7 @@ PfGdiObject* stock(int index) {
 // Compares addresses only: a stale handle must not be read.
 bool isStock(HGDIOBJ o) {
     if (!o) return false;
-    for (int i = WHITE_BRUSH; i <= DEFAULT_GUI_FONT; ++i)
+    for (int i = WHITE_BRUSH; i <= kDefaultBitmap; ++i)
         if (validStockIndex(i) && stockSlot(i).get() == o) return true;
     return false;
 }
@@ -58,6 +62,7 @@ std::set<HGDIOBJ> objects;
 bool liveDC(HDC dc) { return dc && dcs.count(dc); }
 
 void initSelection(HDC dc) {
+    if (dc->kind == PfDeviceContext::Memory) dc->selected[kPfGdiBitmap] = stock(kDefaultBitmap);
     dc->selected[kPfGdiFont] = stock(SYSTEM_FONT);
     dc->selected[kPfGdiBrush] = stock(WHITE_BRUSH);
     dc->selected[kPfGdiPen] = stock(BLACK_PEN);
@@ -65,6 +70,7 @@ void initSelection(HDC dc) {
 }
 
 void resetGdi() {
+    resetMetafiles();
     // Window DCs went with their windows; what is left are screen and information DCs.
     for (HDC dc : dcs) delete dc;
     dcs.clear();
@@ -96,8 +102,13 @@ HDC CreateICA(const char* driver, const char*, const char*, const void*) {
     return newDC(PfDeviceContext::Info, nullptr);
 }
 
+HDC CreateDCA(const char* driver, const char*, const char*, const void*) {
+    if (!driver || std::string(driver) != "DISPLAY" || pf::failing(PfStep::CreateIC)) return nullptr;
+    return newDC(PfDeviceContext::Info, nullptr);
+}
+
 BOOL DeleteDC(HDC dc) {
-    if (!pf::liveDC(dc) || dc->kind == PfDeviceContext::Window) return PF_FALSE;
+    if (!pf::liveDC(dc) || dc->kind == PfDeviceContext::Window || dc->kind == PfDeviceContext::Metafile) return PF_FALSE;
     pf::dcs.erase(dc);
     delete dc;
     return PF_TRUE;
@@ -127,6 +138,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
     if (!pf::liveDC(dc) || !PfGdiGet(obj)) return nullptr;
     HGDIOBJ prev = dc->selected[obj->kind];
     dc->selected[obj->kind] = obj;
+    if (dc->kind == PfDeviceContext::Metafile) pf::emfSelected(dc, obj);
     return prev;
 }
 
@@ -136,6 +148,7 @@ BOOL DeleteObject(HGDIOBJ obj) {
     for (HDC dc : pf::dcs)
         for (const auto& kv : dc->selected)
             if (kv.second == obj) return PF_FALSE;
+    pf::emfDeleted(obj);
     pf::objects.erase(obj);
     delete obj;
     return PF_TRUE;

@@ -22,10 +22,40 @@ struct PfWindow {
     EGLSurface surface = EGL_NO_SURFACE;  // made on first use, of the window's size
 };
 
+struct PfEmfRecorder;
+
+struct PfPen : PfGdiObject {
+    PfPen() : PfGdiObject(kPfGdiPen) {}
+    DWORD style = 0, width = 0;
+    LOGBRUSH brush{};
+    std::vector<DWORD> dashes;
+};
+struct PfBrush : PfGdiObject {
+    PfBrush() : PfGdiObject(kPfGdiBrush) {}
+    LOGBRUSH brush{};
+};
+
+// A metafile handle: its file and, once read, its bytes.
+struct PfMetafile {
+    std::string file;
+    std::vector<uint8_t> bytes;
+};
+
+// What SaveDC keeps of a device context.
+struct PfDcState {
+    uint32_t bkColor = 0xFFFFFF, textColor = 0;
+    int bkMode = 2, mapMode = 1;
+    unsigned textAlign = 0;
+    int32_t winExt[2] = {1, 1}, vpExt[2] = {1, 1}, vpOrg[2] = {0, 0};
+};
+
 struct PfDeviceContext {
-    enum Kind { Window, Screen, Info } kind = Screen;
+    enum Kind { Window, Screen, Info, Metafile, Memory } kind = Screen;
     HWND window = nullptr;
     std::map<int, HGDIOBJ> selected;  // by PfGdiKind
+    PfDcState state;
+    std::vector<PfDcState> saved;
+    PfEmfRecorder* emf = nullptr;     // the recording of a metafile DC
 };
 
 struct PfGlContext {
@@ -83,5 +113,13 @@ void initSelection(HDC dc);
 void resetGdi();
 void resetWindows();
 void resetContexts();
+
+// Metafile DCs see every object selected into them and every object deleted.
+void emfSelected(HDC dc, HGDIOBJ obj);
+void emfDeleted(HGDIOBJ obj);
+void resetMetafiles();
+// Metafile handles handed out; a stale one is refused.
+bool liveMetafile(PfMetafile* mf);
+PfMetafile* adoptMetafile(PfMetafile* mf);
 void resetCom();
 }  // namespace pf

@@ -148,3 +148,5 @@ BOOL wglSwapIntervalEXT(int interval) {
 int wglGetSwapIntervalEXT() { return pf::swapInterval(); }
 
 uint64_t PfCurrentContextSerial() { return tCurrentCtx ? tCurrentCtx->serial : 0; }
+
+uint64_t PfContextSerial(HGLRC ctx) { return pf::liveContext(ctx) ? ctx->serial : 0; }

@@ -10,6 +10,7 @@
 namespace {
 using coptest::CopTest;
 
+namespace {
 struct Got {
     std::vector<std::string> slots;
     std::vector<std::vector<float>> plines;
@@ -17,6 +18,7 @@ struct Got {
     std::vector<Dline3Rec> lines3;
     i32 answer = 0;
 };
+}  // namespace
 Got got;
 
 class Balloons : public CopTest {

@@ -526,6 +526,7 @@ TEST_F(DrEntity, FacesBesideTheViewAreSkippedUnlessTheHeadSaysNot) {
 }
 
 // A face of four vertices at distinct places, so that outlines can be read back.
+namespace {
 struct Quad {
     float v[12] = {0, 0, 0, 10, 0, 0, 0, 10, 0, 10, 10, 0};
     u32 tris[6] = {0, 1, 2, 2, 1, 3};
@@ -540,6 +541,7 @@ struct Quad {
         return s;
     }
 };
+}  // namespace
 
 TEST_F(DrEntity, TriangleSetOutlines) {
     Quad q;

@@ -6,11 +6,13 @@
 namespace {
 using coptest::CopTest;
 
+namespace {
 struct Got {
     std::vector<std::string> slots;
     std::vector<DtexQuadRec> quads;
     std::vector<i32> hilite;   // what slot 10 answered during each quad
 };
+}  // namespace
 Got got;
 
 class Markup : public CopTest {

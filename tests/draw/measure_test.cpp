@@ -9,6 +9,7 @@
 namespace {
 using coptest::CopTest;
 
+namespace {
 struct Quad {
     float x, y, z;
     double w, h;
@@ -16,6 +17,8 @@ struct Quad {
     i32 mode;
     float opacity;
 };
+}  // namespace
+namespace {
 struct Got {
     std::vector<Quad> quads;
     std::vector<std::vector<float>> plines;
@@ -23,6 +26,7 @@ struct Got {
     std::vector<std::vector<float>> polys;
     std::vector<i32> hiliteDuringLines;   // what slot 10 answered while each line was drawn
 };
+}  // namespace
 Got got;
 
 class Composite : public CopTest {

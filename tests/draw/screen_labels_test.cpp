@@ -7,11 +7,13 @@
 namespace {
 using coptest::CopTest;
 
+namespace {
 struct Got {
     std::vector<DtexQuadRec> quads;
     std::vector<std::vector<float>> plines;
     std::vector<std::vector<float>> polys;
 };
+}  // namespace
 Got got;
 
 class Labels : public CopTest {

@@ -8,6 +8,7 @@
 namespace {
 using coptest::CopTest;
 
+namespace {
 struct Got {
     std::vector<Darrow3Rec> arrows;
     std::vector<i32> arrowIds;
@@ -18,6 +19,7 @@ struct Got {
     std::vector<DballoonRec> balloons;
     std::vector<std::string> balloonTexts;
 };
+}  // namespace
 Got got;
 
 class ScreenUtils : public CopTest {

@@ -8,7 +8,7 @@
 #include "disp/callbacks.h"
 #include "disp/image.h"
 #include "disp/output.h"
-#include "image_files.h"
+#include "scratch_files.h"
 #include "norx_core.h"
 #include "output/image_reports.h"
 #include "output/magick_handlers.h"
@@ -135,17 +135,19 @@ TEST_F(Images, AClaimedPathGoesToTheHost) {
 }
 
 TEST_F(Images, AnUnreadableFileIsReportedOnceAMinute) {
+    disptest::FakeClock clock;
     disptest::ErrorLog log;
     const std::string f = dir.file("missing.png");
     i32 w, h;
     for (int i = 0; i < 3; ++i) EXPECT_EQ(diImageSize(f.c_str(), &w, &h), 1);
     EXPECT_EQ(log.count(10, "Img"), 1);
     // A minute later it is reported again; a fifth name pushes the oldest out.
-    diImageReportUnreadable(f.c_str(), std::time(nullptr) + 61);
+    clock.advance(61 * 1000000LL);
+    diImageReportUnreadable(f.c_str());
     EXPECT_EQ(log.count(10, "Img"), 2);
-    const std::time_t t = std::time(nullptr);
-    for (const char* n : {"b", "c", "d", "e"}) diImageReportUnreadable(n, t);
-    diImageReportUnreadable(f.c_str(), t + 62);
+    for (const char* n : {"b", "c", "d", "e"}) diImageReportUnreadable(n);
+    clock.advance(1000000LL);
+    diImageReportUnreadable(f.c_str());
     EXPECT_EQ(log.count(10, "Img"), 7) << "the first name had left the list";
 }
 
@@ -157,8 +159,8 @@ TEST_F(Images, LoadKeepsAnUnchangedFileAndAppliesOpacityAndBorders) {
     const std::string png = dir.file("a.png"), jpg = dir.file("a.jpg");
     ASSERT_EQ(diImageSave(png.c_str(), w, h, px.data()), 0);
     ASSERT_EQ(diImageSave(jpg.c_str(), w, h, px.data()), 0);
-    DimageBuf img{};
-    LuStrCpy(img.path, png.c_str(), sizeof img.path);
+    DimageRec img{};
+    LuStrCpy(img.name, png.c_str(), sizeof img.name);
     img.opacity = 0.5f;
     ASSERT_EQ(diImageLoad(0, &img), 0);
     EXPECT_EQ(img.width, 4);
@@ -169,21 +171,21 @@ TEST_F(Images, LoadKeepsAnUnchangedFileAndAppliesOpacityAndBorders) {
     EXPECT_EQ(diImageLoad(0, &img), 0);
     EXPECT_EQ(img.pixels[0], 1) << "the unchanged file is not read again";
 
-    DimageBuf j{};
-    LuStrCpy(j.path, jpg.c_str(), sizeof j.path);
+    DimageRec j{};
+    LuStrCpy(j.name, jpg.c_str(), sizeof j.name);
     j.opacity = 0.5f;
-    j.texture = 1;
+    j.notRect = 1;
     ASSERT_EQ(diImageLoad(0, &j), 0);
-    EXPECT_EQ(j.bufWidth, 4);
-    EXPECT_EQ(j.bufHeight, 4) << "powers of two for textures";
+    EXPECT_EQ(j.texWidth, 4);
+    EXPECT_EQ(j.texHeight, 4) << "powers of two for textures";
     EXPECT_EQ(j.pixels[3], 0) << "the border is transparent";
     EXPECT_EQ(j.pixels[(1 * 4 + 1) * 4 + 3], 127) << "inside: the opacity alone";
     LuMemFree(&img.pixels);
     LuMemFree(&j.pixels);
 
-    DimageBuf bad{};
-    LuStrCpy(bad.path, dir.file("none.png").c_str(), sizeof bad.path);
-    EXPECT_EQ(diImageLoad(0, &bad), 1);
+    DimageRec bad{};
+    LuStrCpy(bad.name, dir.file("none.png").c_str(), sizeof bad.name);
+    EXPECT_EQ(diImageLoad(0, &bad), 2) << "a missing file";
 }
 
 TEST_F(Images, HandlersLogTheReasonDescriptionAndSystemErrorOrANumberForNoReason) {

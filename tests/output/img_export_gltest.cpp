@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "image_files.h"
+#include "scratch_files.h"
 #include "osr_fixture.h"
 #include "output/converter.h"
 #include "test_env.h"

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 
 #include "disp/image.h"
-#include "image_files.h"
+#include "scratch_files.h"
 
 namespace {
 using imgtest::ScratchDir;

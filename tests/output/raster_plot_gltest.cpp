@@ -4,7 +4,7 @@
 
 #include "disp/plot.h"
 #include "disp/rasterplot.h"
-#include "image_files.h"
+#include "scratch_files.h"
 #include "osr_fixture.h"
 #include "pcl_reader.h"
 #include "test_env.h"

@@ -8,7 +8,7 @@
 
 #include "disp/colors.h"
 #include "disp/plot.h"
-#include "image_files.h"
+#include "scratch_files.h"
 #include "pcl_reader.h"
 #include "reset_globals.h"
 

@@ -8,6 +8,7 @@
 #include "disp/frame.h"
 #include "disp/gllevel.h"
 #include "disp/output.h"
+#include "disp/plot.h"
 #include "gl/context/context_state.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_core.h"
@@ -29,6 +30,8 @@ void resetGlobals() {
     LgSkipPushEscaper = 0;
     LgCdDisplay = 1;
     LgPrintActive = 0;
+    LgPlotParam = DplotParam{};
+    for (float& v : LgPlotArea) v = 0;
     diGLDevState().matFrozen = 0;
     diGLDevState().transMode = 0;
     diGLDevState().backFaces = 0;

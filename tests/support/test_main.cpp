@@ -19,4 +19,5 @@ int main(int argc, char** argv) {
 // the context is gone; tests that read vertex order back in feedback mode would otherwise
 // fail the sanitizer build's leak check on the driver's own allocations.
 extern "C" const char* __lsan_default_suppressions();
-extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\n"; }
+// The C library keeps the locale data it loads from $LOCPATH for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:swrast_dri.so\nleak:__argz_add_sep\n"; }

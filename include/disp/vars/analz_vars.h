@@ -79,4 +79,5 @@ struct DspAnalzVars {
     _Dpt3d heightOrigin = {0, 0, 0};
     _Dpt3d isophoteDir = {0, 0, 1};
     i32 thicknessState = 0;
+    i32 contourTex = 0;          // the current texture context's contour-band texture, 0 none
 };

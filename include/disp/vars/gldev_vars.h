@@ -2,6 +2,8 @@
 #pragma once
 #include "disp/types.h"
 
+struct DimageRec;
+
 // In the public variables.
 struct DspGlDevVars {
     i32 imageFrame = 0;    // show the output image's frame after each frame draw
@@ -15,4 +17,5 @@ struct DspGlPriVars {
     i32 pixMapDepth = 0;   // pixel-mapping pushes not yet restored
     i32 boundTex = -1;     // texture name last bound by the texture code
     i32 texMode = 0;       // texture-mode cache of the quad shaders
+    DimageRec* decal = nullptr;   // a decal the host keeps; moved with its record
 };

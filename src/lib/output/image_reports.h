@@ -1,9 +1,8 @@
-// Rate-limited reports of image files that cannot be read.
+// Reports of image files that cannot be read (once a minute a name), and the image library's
+// start and size limits.
 #pragma once
-#include <ctime>
 
-// Reports path unless it was reported less than 60 seconds before now.
-void diImageReportUnreadable(const char* path, std::time_t now);
+// Reports path unless it was reported less than a minute ago; four names are remembered.
 void diImageReportUnreadable(const char* path);
 // Forgets what was reported (tests).
 void diImageReportsClear();

@@ -50,6 +50,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     imageWidth = o.imageWidth;
     imageHeight = o.imageHeight;
     solidDrawing = o.solidDrawing;
+    solidSoftware = o.solidSoftware;
     screenOff = o.screenOff;
     stripSkip = o.stripSkip;
     edgeColorFromHost = o.edgeColorFromHost;
@@ -66,6 +67,7 @@ QmDispPubVars& QmDispPubVars::operator=(const QmDispPubVars& o) {
     textScale = o.textScale;
     plotWords[0] = o.plotWords[0];
     plotWords[1] = o.plotWords[1];
+    plot = o.plot;
     reserved = o.reserved;
     plnHi = o.plnHi;
     std::memcpy(hostWords, o.hostWords, sizeof hostWords);
@@ -102,6 +104,7 @@ void QmDispPubVars::appInit() {
     imageWidth = 1280;
     imageHeight = 1024;
     solidDrawing = 0;
+    solidSoftware = 0;
     screenOff = 0;
     stripSkip = 0;
     edgeColorFromHost = 0;
@@ -114,6 +117,7 @@ void QmDispPubVars::appInit() {
     echo = DspEchoGfxVars{};
     textScale = 1.0f;
     plotWords[0] = plotWords[1] = 0;
+    plot = DspPlotVars{};
     hostWords[0] = hostWords[1] = hostWords[2] = 0;
     LgAltClipMethod = 0;
 }

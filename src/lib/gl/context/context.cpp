@@ -44,7 +44,9 @@ void diGLPixelSaveBufferFree() {
     gPixBufBytes = 0;
 }
 
-u32 diGLContextId(HGLRC ctx) { return static_cast<u32>(reinterpret_cast<uintptr_t>(ctx)); }
+// Keyed by the platform's serial, which no other context ever gets: handle bits cut to 32
+// could name two contexts alike.
+u32 diGLContextId(HGLRC ctx) { return static_cast<u32>(PfContextSerial(ctx)); }
 
 PIXELFORMATDESCRIPTOR diGLPixelFormat() {
     PIXELFORMATDESCRIPTOR pfd{};

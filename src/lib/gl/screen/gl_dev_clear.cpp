@@ -95,9 +95,10 @@ i32 diGLDevClearScreen(i32 gradient, const u8* color, const void*, i32 imageAllo
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     diDrawSetupFacetsOpaque();
     QmGLDepthTest(0);
-    if (LgDisplayLevel >= 20 && QmDispPubVars::get()->curVu) {
+    // Textured quads draw at every level; the gradient needs its shader.
+    if (QmDispPubVars::get()->curVu) {
         if (LgBkgdImage.on && imageAllowed && LgBkgdImage.path[0]) drawBackgroundImage();
-        else if (gradient) drawGradient();
+        else if (gradient && LgDisplayLevel >= 20) drawGradient();
     }
     QmGLDepthTest(1);
     return 0;

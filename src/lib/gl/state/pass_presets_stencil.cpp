@@ -142,7 +142,7 @@ void diClipPln(i32 on) {
     const DynSection& dyn = pub->dyn;
     if (dyn.mode() == 4) {
         const i32 act = LgActClipPln;
-        if (act >= 0 && act < 6) {
+        if (act >= 0 && act < 3) {   // the second set has three planes
             diClipPlnEqUpd(act);
             flags[act] = 1;
         }

@@ -9,6 +9,8 @@ HDC GetDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
 // An information context; only the driver "DISPLAY" (the screen) is known here.
 HDC CreateICA(const char* driver, const char* device, const char* port, const void* devMode);
+// A device context; only the driver "DISPLAY" (the screen) is known here.
+HDC CreateDCA(const char* driver, const char* device, const char* port, const void* devMode);
 BOOL DeleteDC(HDC hdc);
 
 enum : int {
@@ -20,6 +22,8 @@ enum : int {
     PLANES = 14,
     LOGPIXELSX = 88,  // pixels per inch
     LOGPIXELSY = 90,
+    PHYSICALOFFSETX = 112,   // device units
+    PHYSICALOFFSETY = 113,
 };
 int GetDeviceCaps(HDC hdc, int index);
 

@@ -32,3 +32,5 @@ int wglGetSwapIntervalEXT();
 // A number that names the current context and is never used for another one (0 when no
 // context is current), for caches of per-context state.
 uint64_t PfCurrentContextSerial();
+// The same number for a live context, current or not (0 for a stale or null handle).
+uint64_t PfContextSerial(HGLRC ctx);

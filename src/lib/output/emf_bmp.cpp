@@ -1,0 +1,111 @@
+// Enhanced metafile to BMP: the metafile played into a bitmap of the screen's kind, written
+// as a packed device-independent bitmap behind a file header.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "disp/plot.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr double kFitted = 550.0;
+
+void put16(std::vector<uint8_t>& b, uint32_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+// The natural size in screen pixels of the header's frame; false for an empty frame or a
+// screen without a size.
+bool naturalSize(const ENHMETAHEADER& h, double* w, double* ht) {
+    HDC screen = GetDC(nullptr);
+    if (!screen) return false;
+    const double hr = GetDeviceCaps(screen, HORZRES), vr = GetDeviceCaps(screen, VERTRES);
+    const double hs = GetDeviceCaps(screen, HORZSIZE), vs = GetDeviceCaps(screen, VERTSIZE);
+    ReleaseDC(nullptr, screen);
+    if (!(hs > 0) || !(vs > 0)) return false;
+    *w = std::fabs(double(h.rclFrame.right) - h.rclFrame.left) * hr / (hs * 100);
+    *ht = std::fabs(double(h.rclFrame.bottom) - h.rclFrame.top) * vr / (vs * 100);
+    return *w >= 1 && *ht >= 1;
+}
+
+// Plays the metafile into a white width x height bitmap and writes the BMP file.
+bool render(HENHMETAFILE mf, const char* bmpName, int width, int height) {
+    HDC screen = GetDC(nullptr);
+    HDC mem = screen ? CreateCompatibleDC(screen) : nullptr;
+    HBITMAP bmp = mem ? CreateCompatibleBitmap(screen, width, height) : nullptr;
+    HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : nullptr;
+    bool ok = oldBmp != nullptr;
+    if (ok) {
+        HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(WHITE_BRUSH));
+        ok = PatBlt(mem, 0, 0, width, height, PATCOPY) != 0;
+        const RECT r{0, 0, width, height};
+        ok = ok && PlayEnhMetaFile(mem, mf, &r) != 0;
+        if (oldBrush) SelectObject(mem, oldBrush);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = 40;
+    info.bmiHeader.biBitCount = 24;
+    std::vector<uint8_t> bits;
+    if (ok) ok = GetDIBits(mem, bmp, 0, UINT(height), nullptr, &info, DIB_RGB_COLORS) == height;
+    if (ok) {
+        BITMAPINFOHEADER& h = info.bmiHeader;
+        if (h.biSizeImage == 0) h.biSizeImage = ((uint32_t(width) * h.biBitCount + 31) & ~31u) / 8 * uint32_t(height);
+        bits.resize(h.biSizeImage);
+        ok = GetDIBits(mem, bmp, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS) == height;
+    }
+    if (oldBmp) SelectObject(mem, oldBmp);
+    if (bmp) DeleteObject(bmp);
+    if (mem) DeleteDC(mem);
+    if (screen) ReleaseDC(nullptr, screen);
+    if (!ok) return false;
+    const BITMAPINFOHEADER& h = info.bmiHeader;
+    std::vector<uint8_t> file;
+    file.push_back('B');
+    file.push_back('M');
+    put32(file, uint32_t(14 + 40 + bits.size()));
+    put32(file, 0);
+    put32(file, 14 + 40);
+    put32(file, 40);
+    put32(file, uint32_t(h.biWidth));
+    put32(file, uint32_t(h.biHeight));
+    put16(file, 1);
+    put16(file, h.biBitCount);
+    put32(file, BI_RGB);
+    put32(file, h.biSizeImage);
+    for (int k = 0; k < 4; ++k) put32(file, 0);
+    file.insert(file.end(), bits.begin(), bits.end());
+    FILE* f = std::fopen(bmpName, "wb");
+    if (!f) return false;
+    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
+    return std::fclose(f) == 0 && written;
+}
+
+}  // namespace
+
+i32 d_emf_to_bmp(const char* emfName, const char* bmpName, i32 width, i32 height) {
+    if (!emfName || !bmpName || width < 0 || height < 0) return 1;
+    HENHMETAFILE mf = GetEnhMetaFileA(emfName);
+    if (!mf) return 1;
+    ENHMETAHEADER h{};
+    bool ok = GetEnhMetaFileHeader(mf, sizeof h, &h) == sizeof h;
+    double w = width, ht = height;
+    if (ok && (width == 0 || height == 0)) {
+        ok = naturalSize(h, &w, &ht);
+        if (ok) {
+            const double ratio = w / ht;
+            if (ratio > 1) w = kFitted, ht = kFitted / ratio;
+            else ht = kFitted, w = ratio * kFitted;
+        }
+    }
+    const int iw = int(w), ih = int(ht);
+    ok = ok && iw >= 1 && ih >= 1 && render(mf, bmpName, iw, ih);
+    DeleteEnhMetaFile(mf);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,119 @@
+// The EMF plot file: the metafile on the reference printer's device context at open, the
+// end at close.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "disp/QmDispVars.h"
+#include "disp/plotdc.h"
+#include "disp/sheets.h"
+#include "output/emf_state.h"
+#include "output/plot_attr.h"
+
+EmfState& emfState() {
+    static EmfState s;
+    return s;
+}
+
+namespace {
+
+void restoreScale(EmfState& s) { QmDispPubVars::get()->plot.lineScale = s.savedScale; }
+
+// Closes the metafile: the null pen in, what it replaces deleted; the brush likewise, so that
+// no object of the file outlives it. False when the file could not be completed.
+bool closeFile(EmfState& s) {
+    if (!s.dc) return false;
+    for (int stock : {NULL_PEN, NULL_BRUSH}) {
+        HGDIOBJ old = SelectObject(s.dc, GetStockObject(stock));
+        if (old) DeleteObject(old);
+    }
+    HENHMETAFILE mf = CloseEnhMetaFile(s.dc);
+    s.dc = nullptr;
+    if (!mf) return false;
+    DeleteEnhMetaFile(mf);
+    return true;
+}
+
+// The reference printer: the record's name whole, or the part before ";", or "DEFAULT".
+std::string printerOf(const DplotParam& p) {
+    std::string name(p.printerName, strnlen(p.printerName, sizeof p.printerName));
+    if (p.emfWholeName == 1) return name;
+    const size_t semi = name.find(';');
+    return semi == std::string::npos ? "DEFAULT" : name.substr(0, semi);
+}
+
+}  // namespace
+
+i32 emfFail() {
+    EmfState& s = emfState();
+    if (s.dc) {
+        closeFile(s);
+        restoreScale(s);
+    }
+    return 1;
+}
+
+i32 d_emf_open(const char* fileName, const DplotParam* plot) {
+    EmfState& s = emfState();
+    if (s.dc) emfFail();
+    if (!fileName || !plot) return 1;
+    const std::string bitmap = std::string(fileName) + ".bmp";
+    double dwg = 1;
+    if (diGetDwgScale(&dwg)) return 1;
+    DspPlotVars& pv = QmDispPubVars::get()->plot;
+    s.savedScale = pv.lineScale;
+    pv.lineScale = static_cast<float>(plot->plotScale);
+    s.rec = *plot;
+    std::memcpy(s.penMap, plot->penMap, sizeof s.penMap);
+    std::memcpy(s.penMap2, plot->altPenMap, sizeof s.penMap2);
+    s.reset = true;
+    s.faceColor = 99;
+    // The companion bitmap is the host's, and only a background asks for it.
+    auto dropBitmap = [&] {
+        if (plot->plotBackground) std::remove(bitmap.c_str());
+    };
+    i32 plotRect[4], printable[4];
+    double units = 0;
+    HDC prt = diPlotPrtDCOpen(printerOf(*plot).c_str(), plotRect, printable, &units);
+    if (!prt) {
+        restoreScale(s);
+        dropBitmap();
+        return 1;
+    }
+    s.unitsPerMm = units;
+    s.unitsPerMmScaled = units * dwg;
+    s.scale = s.unitsPerMmScaled;
+    // The frame: the plot area in hundredths of a millimetre.
+    const RECT frame{static_cast<int32_t>(LgPlotArea[0] * 100.0 * dwg), static_cast<int32_t>(LgPlotArea[2] * 100.0 * dwg),
+                     static_cast<int32_t>(LgPlotArea[1] * 100.0 * dwg), static_cast<int32_t>(LgPlotArea[3] * 100.0 * dwg)};
+    const bool hasArea = LgPlotArea[1] > LgPlotArea[0] && LgPlotArea[3] > LgPlotArea[2];
+    s.dc = CreateEnhMetaFileA(prt, fileName, hasArea ? &frame : nullptr, nullptr);
+    diPlotPrtDCClose(prt);
+    if (!s.dc) {
+        restoreScale(s);
+        dropBitmap();
+        return 1;
+    }
+    const LOGBRUSH black{BS_SOLID, 0, 0};
+    const DWORD width = static_cast<DWORD>(std::fmax(0.0, pv.lineScale * s.unitsPerMm + 0.5));
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID, width, &black, 0, nullptr);
+    HGDIOBJ old = pen ? SelectObject(s.dc, pen) : nullptr;
+    if (!old) {
+        if (pen) DeleteObject(pen);
+        dropBitmap();
+        return emfFail();
+    }
+    DeleteObject(old);
+    // Not built yet: the background bitmap (diPlotBmpLoad and StretchDIBits) when the record asks for one
+    dropBitmap();
+    return 0;
+}
+
+i32 d_emf_close() {
+    EmfState& s = emfState();
+    if (!s.dc) return 1;
+    const bool good = closeFile(s);
+    restoreScale(s);
+    return good ? 0 : 1;
+}

@@ -1,0 +1,4 @@
+// Test seam of the printer preferences: forget the kept unit answer.
+#pragma once
+
+void dspPrinterUnitsForget();

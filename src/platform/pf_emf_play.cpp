@@ -1,0 +1,372 @@
+// Memory DCs and bitmaps on cairo image surfaces, and the playing of enhanced metafiles onto
+// them.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "pf_state.h"
+#include "platform/bitmap.h"
+
+namespace {
+
+struct Bitmap : PfGdiObject {
+    Bitmap() : PfGdiObject(kPfGdiBitmap) {}
+    ~Bitmap() override {
+        if (surface) cairo_surface_destroy(surface);
+    }
+    cairo_surface_t* surface = nullptr;
+    int w = 0, h = 0;
+};
+
+Bitmap* selectedBitmap(HDC dc) {
+    HGDIOBJ b = PfGdiSelected(dc, kPfGdiBitmap);
+    return b && PfGdiGet(b) ? dynamic_cast<Bitmap*>(b) : nullptr;
+}
+
+// The colour of a brush, stock brushes included; false for a null brush.
+bool brushColor(HGDIOBJ b, COLORREF* c) {
+    if (!b) return false;
+    if (b->stockIndex >= 0) {
+        static const COLORREF stock[5] = {0xFFFFFF, 0xC0C0C0, 0x808080, 0x404040, 0x000000};
+        if (b->stockIndex > BLACK_BRUSH) return false;
+        *c = stock[b->stockIndex];
+        return true;
+    }
+    const PfBrush* br = dynamic_cast<const PfBrush*>(b);
+    if (!br || br->brush.lbStyle != BS_SOLID) return false;
+    *c = br->brush.lbColor;
+    return true;
+}
+
+void source(cairo_t* cr, COLORREF c) {
+    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0, ((c >> 16) & 0xFF) / 255.0);
+}
+
+uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+int32_t i32(const uint8_t* p) { return static_cast<int32_t>(u32(p)); }
+
+}  // namespace
+
+HDC CreateCompatibleDC(HDC) {
+    HDC dc = new PfDeviceContext;
+    dc->kind = PfDeviceContext::Memory;   // selects the one-pixel default bitmap
+    pf::dcs.insert(dc);
+    pf::initSelection(dc);
+    return dc;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+    if (!pf::liveDC(dc) || width < 1 || height < 1 || width > 16384 || height > 16384) return nullptr;
+    auto* b = new Bitmap;
+    b->surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(b->surface) != CAIRO_STATUS_SUCCESS) {
+        delete b;
+        return nullptr;
+    }
+    b->w = width, b->h = height;
+    return PfGdiAdopt(b);
+}
+
+BOOL PatBlt(HDC dc, int x, int y, int w, int h, DWORD rop) {
+    Bitmap* b = pf::liveDC(dc) ? selectedBitmap(dc) : nullptr;
+    COLORREF c = 0;
+    if (!b || rop != PATCOPY || !brushColor(PfGdiSelected(dc, kPfGdiBrush), &c)) return PF_FALSE;
+    cairo_t* cr = cairo_create(b->surface);
+    source(cr, c);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    return PF_TRUE;
+}
+
+int GetDIBits(HDC dc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT) {
+    Bitmap* b = pf::liveDC(dc) && PfGdiGet(bmp) ? dynamic_cast<Bitmap*>(bmp) : nullptr;
+    if (!b || !info) return 0;
+    BITMAPINFOHEADER& h = info->bmiHeader;
+    const int bpp = h.biBitCount == 32 ? 32 : 24;
+    const uint32_t stride = ((uint32_t(b->w) * bpp + 31) & ~31u) / 8;
+    if (!bits) {
+        h = BITMAPINFOHEADER{40, b->w, b->h, 1, uint16_t(bpp), BI_RGB, stride * uint32_t(b->h), 0, 0, 0, 0};
+        return b->h;
+    }
+    cairo_surface_flush(b->surface);
+    const uint8_t* data = cairo_image_surface_get_data(b->surface);
+    const int srcStride = cairo_image_surface_get_stride(b->surface);
+    UINT done = 0;
+    for (UINT row = start; row < start + lines && int(row) < b->h; ++row, ++done) {
+        // Bottom row first.
+        const uint8_t* src = data + size_t(b->h - 1 - int(row)) * srcStride;
+        uint8_t* dst = static_cast<uint8_t*>(bits) + size_t(done) * stride;
+        std::memset(dst, 0, stride);
+        for (int x = 0; x < b->w; ++x) {
+            const uint8_t* px = src + 4 * x;   // B, G, R, unused
+            uint8_t* out = dst + size_t(x) * (bpp / 8);
+            out[0] = px[0], out[1] = px[1], out[2] = px[2];
+            if (bpp == 32) out[3] = 0;
+        }
+    }
+    return int(done);
+}
+
+HENHMETAFILE GetEnhMetaFileA(const char* file) {
+    if (!file) return nullptr;
+    FILE* f = std::fopen(file, "rb");
+    if (!f) return nullptr;
+    std::vector<uint8_t> bytes;
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
+    std::fclose(f);
+    if (bytes.size() < sizeof(ENHMETAHEADER) || u32(bytes.data()) != 1 || u32(bytes.data() + 40) != 0x464D4520u)
+        return nullptr;
+    const uint32_t size = u32(bytes.data() + 4);
+    if (size < sizeof(ENHMETAHEADER) || size > bytes.size()) return nullptr;
+    auto* mf = new PfMetafile;
+    mf->file = file;
+    mf->bytes = std::move(bytes);
+    return pf::adoptMetafile(mf);
+}
+
+UINT GetEnhMetaFileHeader(HENHMETAFILE mf, UINT size, ENHMETAHEADER* header) {
+    if (!pf::liveMetafile(mf) || mf->bytes.size() < sizeof(ENHMETAHEADER)) return 0;
+    if (!header) return sizeof(ENHMETAHEADER);
+    const UINT n = std::min<UINT>(size, sizeof(ENHMETAHEADER));
+    std::memcpy(header, mf->bytes.data(), n);
+    return n;
+}
+
+namespace {
+
+// What a play keeps: the object table and the drawing state.
+struct Player {
+    cairo_t* cr = nullptr;
+    std::vector<const uint8_t*> objects;   // record of the creating call, by handle index
+    const uint8_t* pen = nullptr;          // EXTCREATEPEN record, null for a stock pen
+    int stockPen = BLACK_PEN;
+    COLORREF brush = 0xFFFFFF;
+    bool brushNull = false;
+    COLORREF bk = 0xFFFFFF, text = 0;
+    int bkMode = OPAQUE;
+    UINT align = 0;
+    bool inPath = false;
+    double unit = 1;   // device pixels per metafile unit
+};
+
+void applyPen(Player& p) {
+    cairo_t* cr = p.cr;
+    if (!p.pen) {
+        source(cr, p.stockPen == WHITE_PEN ? 0xFFFFFF : 0);
+        cairo_set_line_width(cr, 1);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        return;
+    }
+    const uint8_t* r = p.pen;
+    source(cr, u32(r + 40));
+    cairo_set_line_width(cr, std::max(1.0, u32(r + 32) * p.unit));
+    const uint32_t n = u32(r + 48);
+    std::vector<double> d;
+    bool any = false;
+    for (uint32_t k = 0; k < n; ++k) {
+        d.push_back(u32(r + 52 + 4 * k) * p.unit);
+        any = any || d.back() > 0;
+    }
+    if ((u32(r + 28) & 0xF) == 7 && any) cairo_set_dash(cr, d.data(), int(d.size()), 0);
+    else cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+bool penNull(const Player& p) { return !p.pen && p.stockPen == NULL_PEN; }
+
+void stroke(Player& p, bool keep) {
+    if (penNull(p)) {
+        if (!keep) cairo_new_path(p.cr);
+        return;
+    }
+    applyPen(p);
+    keep ? cairo_stroke_preserve(p.cr) : cairo_stroke(p.cr);
+}
+
+void fill(Player& p) {
+    if (!p.brushNull) {
+        source(p.cr, p.brush);
+        cairo_set_fill_rule(p.cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill_preserve(p.cr);
+    }
+}
+
+// One record; false when it is malformed.
+bool play(Player& p, uint32_t type, const uint8_t* r, uint32_t size) {
+    cairo_t* cr = p.cr;
+    auto need = [&](uint32_t n) { return size >= n; };
+    switch (type) {
+    case 27:   // MOVETOEX
+        if (!need(16)) return false;
+        cairo_move_to(cr, i32(r + 8), i32(r + 12));
+        return true;
+    case 54:   // LINETO
+        if (!need(16)) return false;
+        if (!cairo_has_current_point(cr)) cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, i32(r + 8), i32(r + 12));
+        if (!p.inPath) {
+            double x, y;
+            cairo_get_current_point(cr, &x, &y);
+            stroke(p, false);
+            cairo_move_to(cr, x, y);
+        }
+        return true;
+    case 59:   // BEGINPATH
+        cairo_new_path(cr);
+        p.inPath = true;
+        return true;
+    case 60:   // ENDPATH
+        p.inPath = false;
+        return true;
+    case 61:   // CLOSEFIGURE
+        cairo_close_path(cr);
+        return true;
+    case 62:   // FILLPATH
+        fill(p);
+        cairo_new_path(cr);
+        return true;
+    case 63:   // STROKEANDFILLPATH
+        fill(p);
+        stroke(p, false);
+        return true;
+    case 64:   // STROKEPATH
+        stroke(p, false);
+        return true;
+    case 95: {   // EXTCREATEPEN
+        if (!need(52)) return false;
+        const uint32_t k = u32(r + 8), n = u32(r + 48);
+        if (k == 0 || k >= p.objects.size() || n > 255 || size < 52 + 4 * n) return false;
+        p.objects[k] = r;
+        return true;
+    }
+    case 39: {   // CREATEBRUSHINDIRECT
+        if (!need(24)) return false;
+        const uint32_t k = u32(r + 8);
+        if (k == 0 || k >= p.objects.size()) return false;
+        p.objects[k] = r;
+        return true;
+    }
+    case 37: {   // SELECTOBJECT
+        if (!need(12)) return false;
+        const uint32_t k = u32(r + 8);
+        if (k & 0x80000000u) {
+            const uint32_t s = k & 0x7FFFFFFFu;
+            if (s >= WHITE_PEN && s <= NULL_PEN) p.pen = nullptr, p.stockPen = int(s);
+            else if (s <= NULL_BRUSH) {
+                p.brushNull = s == NULL_BRUSH;
+                COLORREF c = 0;
+                if (!p.brushNull && brushColor(GetStockObject(int(s)), &c)) p.brush = c;
+            }
+            return true;
+        }
+        if (k == 0 || k >= p.objects.size() || !p.objects[k]) return false;
+        const uint8_t* o = p.objects[k];
+        if (u32(o) == 95) p.pen = o;
+        else p.brush = u32(o + 16), p.brushNull = u32(o + 12) == BS_NULL;
+        return true;
+    }
+    case 40: {   // DELETEOBJECT
+        if (!need(12)) return false;
+        const uint32_t k = u32(r + 8);
+        if (k == 0 || k >= p.objects.size()) return false;
+        if (p.pen == p.objects[k]) p.pen = nullptr, p.stockPen = BLACK_PEN;
+        p.objects[k] = nullptr;
+        return true;
+    }
+    case 25:   // SETBKCOLOR
+        if (!need(12)) return false;
+        p.bk = u32(r + 8);
+        return true;
+    case 24:   // SETTEXTCOLOR
+        if (!need(12)) return false;
+        p.text = u32(r + 8);
+        return true;
+    case 18:   // SETBKMODE
+        if (!need(12)) return false;
+        p.bkMode = int(u32(r + 8));
+        return true;
+    case 22:   // SETTEXTALIGN
+        if (!need(12)) return false;
+        p.align = u32(r + 8);
+        return true;
+    case 83: {   // EXTTEXTOUTA
+        if (!need(76)) return false;
+        const uint32_t n = u32(r + 44), off = u32(r + 48);
+        if (n > size || off > size || size - off < n) return false;
+        const std::string t(reinterpret_cast<const char*>(r + off), n);
+        cairo_save(cr);
+        cairo_new_path(cr);
+        cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 12);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, t.c_str(), &e);
+        double x = i32(r + 36), y = i32(r + 40);
+        if (p.align & TA_RIGHT) x -= e.x_advance / p.unit;
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 1 / p.unit, 1 / p.unit);
+        const double dy = (p.align & TA_BOTTOM) ? 0 : 12;
+        if (p.bkMode == OPAQUE) {
+            source(cr, p.bk);
+            cairo_rectangle(cr, 0, dy - 12, e.x_advance, 14);
+            cairo_fill(cr);
+        }
+        source(cr, p.text);
+        cairo_move_to(cr, 0, dy);
+        cairo_show_text(cr, t.c_str());
+        cairo_restore(cr);
+        return true;
+    }
+    default:
+        return true;   // other records draw nothing here
+    }
+}
+
+}  // namespace
+
+BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
+    Bitmap* b = pf::liveDC(dc) ? selectedBitmap(dc) : nullptr;
+    if (!b || !rect || !pf::liveMetafile(mf)) return PF_FALSE;
+    const std::vector<uint8_t>& m = mf->bytes;
+    if (m.size() < sizeof(ENHMETAHEADER)) return PF_FALSE;
+    ENHMETAHEADER h;
+    std::memcpy(&h, m.data(), sizeof h);
+    if (h.szlDevice.cx <= 0 || h.szlDevice.cy <= 0 || h.szlMillimeters.cx <= 0 || h.szlMillimeters.cy <= 0)
+        return PF_FALSE;
+    const double fw = double(h.rclFrame.right) - h.rclFrame.left, fh = double(h.rclFrame.bottom) - h.rclFrame.top;
+    if (!(fw > 0) || !(fh > 0)) return PF_FALSE;
+    // Metafile units (reference pixels) to hundredths of a millimetre, then the frame to rect.
+    const double ux = 100.0 * h.szlMillimeters.cx / h.szlDevice.cx, uy = 100.0 * h.szlMillimeters.cy / h.szlDevice.cy;
+    const double sx = (rect->right - rect->left) / fw * ux, sy = (rect->bottom - rect->top) / fh * uy;
+    cairo_t* cr = cairo_create(b->surface);
+    cairo_translate(cr, rect->left, rect->top);
+    cairo_scale(cr, sx, sy);
+    cairo_translate(cr, -h.rclFrame.left / ux, -h.rclFrame.top / uy);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    Player p;
+    p.cr = cr;
+    p.objects.assign(size_t(h.nHandles) + 1, nullptr);
+    p.unit = 1.0;
+    bool ok = true;
+    size_t at = h.nSize;
+    while (ok && at + 8 <= m.size()) {
+        const uint8_t* r = m.data() + at;
+        const uint32_t type = u32(r), size = u32(r + 4);
+        if (size < 8 || size % 4 || size > m.size() - at) {
+            ok = false;
+            break;
+        }
+        if (type == 14) break;   // EOF
+        ok = play(p, type, r, size);
+        at += size;
+    }
+    cairo_destroy(cr);
+    return ok ? PF_TRUE : PF_FALSE;
+}
