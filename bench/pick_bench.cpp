@@ -1,9 +1,7 @@
 // Rectangle pick against N segments drawn through entLine3 on the pick device, next to a
 // plain loop that projects the same points with the same matrix and tests them. The
-// program ends by printing the ratio of the two for each N.
+// program ends by printing the ratio of the two medians for each N.
 #include <benchmark/benchmark.h>
-
-#include "bench_ratio.h"
 
 #include <cstdio>
 #include <map>
@@ -12,8 +10,10 @@
 #include <vector>
 
 #include "disp.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
-#include "draw/project.h"
+#include "core/views/project.h"
+#include "ratio_main.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void setUp() {
     _Dmatrix3& o = pv->curVu->orient;
     const double c = 0.8, s = 0.6;
     o = _Dmatrix3{0, {0, 0, 0}, {{c, -s * c, s * s, 1}, {s, c * c, -c * s, 2}, {0, s, c, 3}}};
-    diSetDspDev(1);
+    diSetDspDev(kDspDevPick);
     DspDevTable& t = pv->dev.dev;
     t.devLoadMatrix = t.devPushMatrix = t.devPopMatrix = t.devResetMatrix = t.devSetView = quiet;
     pv->mat.obj = LgIdentMat;
@@ -105,13 +105,5 @@ BENCHMARK(BM_PlainLoop)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"100000", "1000000"}) {
-        const double r = reporter.ratio(std::string("BM_EntLine3/") + n, std::string("BM_PlainLoop/") + n);
-        if (r >= 0) std::printf("ratio entLine3 / plain loop, N = %s: %.2f\n", n, r);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::run(argc, argv, "BM_EntLine3", "BM_PlainLoop", {"100000", "1000000"}, "entLine3", 7);
 }

@@ -17,6 +17,7 @@
 #include "disp/glstate.h"
 #include "norx_gl.h"
 #include "bench_gl.h"
+#include "ratio_main.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ bool setUp() {
     diInitVuWin(pv->win, 0, 200.0);
     pv->win->views[0].visible = 1;
     pv->curVu = &pv->win->views[0];
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
     QmGLResetStates();
     pv->dev.dev.devSetView();
     DspSetMat();
@@ -130,48 +131,9 @@ void BM_PlainLoop(benchmark::State& state) {
 BENCHMARK(BM_EntFacetSet3)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainLoop)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-// Keeps the real times of every run by name, so that the median ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration) times[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double median(const std::string& name) const {
-        auto it = times.find(name);
-        if (it == times.end() || it->second.empty()) return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    }
-    std::map<std::string, std::vector<double>> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Other work on the machine makes single runs noisy: by default each case runs five
-    // times, interleaved with the others, and the medians are compared.
-    std::vector<char*> args(argv, argv + argc);
-    static char reps[] = "--benchmark_repetitions=5";
-    static char mix[] = "--benchmark_enable_random_interleaving=true";
-    bool given = false;
-    for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
-    if (!given) {
-        args.insert(args.begin() + 1, mix);
-        args.insert(args.begin() + 1, reps);
-    }
-    int n = static_cast<int>(args.size());
-    benchmark::Initialize(&n, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* count : {"10000", "100000", "1000000"}) {
-        const double lib = reporter.median(std::string("BM_EntFacetSet3/") + count);
-        const double plain = reporter.median(std::string("BM_PlainLoop/") + count);
-        if (lib > 0 && plain > 0)
-            std::printf("ratio entFacetSet3 / plain loop, N = %s: %.2f (medians)\n", count, lib / plain);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchratio::run(argc, argv, "BM_EntFacetSet3", "BM_PlainLoop", {"10000", "100000", "1000000"},
+                           "entFacetSet3", 5);
 }

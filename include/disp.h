@@ -54,7 +54,6 @@
 #include "disp/attrib.h"
 #include "disp/events.h"
 #include "disp/videocard.h"
-#include "disp/gldev.h"
 #include "disp/hook.h"
 #include "disp/inquiry.h"
 #include "disp/lights.h"

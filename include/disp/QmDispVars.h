@@ -21,6 +21,7 @@
 #include "disp/vars/limit_vars.h"
 #include "disp/vars/mat_vars.h"
 #include "disp/vars/osr_vars.h"
+#include "disp/vars/owned_vars.h"
 #include "disp/vars/pass_vars.h"
 #include "disp/vars/pick_vars.h"
 #include "disp/vars/plot_vars.h"
@@ -28,9 +29,6 @@
 #include "disp/vars/screen_vars.h"
 #include "disp/vars/sect_vars.h"
 #include "disp/vars/trans_vars.h"
-
-class LayerManager;
-namespace QM { namespace OSR { class RTColorF; class RTColor; class RTDepth; } }
 
 constexpr int kByteTableSize = 181;
 
@@ -56,6 +54,7 @@ public:
 
     QmDispPubVars();
     ~QmDispPubVars();
+    // Member by member, each by its own copy rule (the owned members' types carry theirs).
     QmDispPubVars& operator=(const QmDispPubVars& o);
     QmDispPubVars(const QmDispPubVars&) = delete;
 
@@ -68,9 +67,9 @@ public:
     DspOsrVars osr;
     DspAppBlock app;
     DspDevVars dev;
-    DwinRec* win = nullptr;       // owned
+    DspWinOwner win;              // owned
     i32 winWord = 1;
-    DviewRec* curVu = nullptr;    // the active view's record inside win
+    DspViewRef curVu{&win};       // the active view's record inside win
     DspMatVars mat;
     u8 byteTable[kByteTableSize] = {};
     DspProjVars proj;
@@ -82,7 +81,7 @@ public:
     DspScreenVars screen;
     DspDbufVars dbuf;
     DspFaceVars face;
-    i32 faceDispMode = 4;         // face display mode 1 to 6
+    i32 faceDispMode = kFaceModeShadedDepth;   // face display mode, kFaceMode*
     u8 hostRedraw = 0;            // the host redraws views itself after a zoom
     float wireColorF[3] = {0.0f, 0.0f, 0.0f};   // current wire colour, for the shaders
     i32 overrideColor = 0;        // host: wire colours may come from its frame colour
@@ -125,6 +124,8 @@ public:
 
     QmDispPriVars();
     ~QmDispPriVars();
+    // Member by member; a copy leaves each set its own render targets and layer manager, a
+    // move hands them over.
     QmDispPriVars& operator=(const QmDispPriVars& o);
     QmDispPriVars& operator=(QmDispPriVars&& o) noexcept;
     QmDispPriVars(const QmDispPriVars&) = delete;
@@ -142,17 +143,16 @@ public:
     double symbolScale = 1.0;
     i32 headWords[3] = {0, 0, 0};
     DspVuHist hist[kMaxViews] = {};
-    QM::OSR::RTColorF* rtEcho[2][6] = {};   // base and tool chains of the render-texture echo
+    DspOwnedPtr<QM::OSR::RTColorF> rtEcho[2][6] = {};   // base and tool chains of the render-texture echo
     i32 vuWord = -1;
     i32 refPntSet = 0;            // a view reference point is set
-    QM::OSR::RTColor* dropShadow = nullptr;
-    LayerManager* layerMgr = nullptr;
+    DspOwnedPtr<QM::OSR::RTColor> dropShadow;
+    DspOwnedPtr<LayerManager> layerMgr;
     float glAttF = 1.0f;
     i32 glAttI = 0;
     DspGlPriVars gl;
-    QM::OSR::RTDepth* depth[2] = {nullptr, nullptr};
+    DspOwnedPtr<QM::OSR::RTDepth> depth[2] = {};
 
 private:
     void deleteTargets();
-    void takeTargets(QmDispPriVars& o);
 };

@@ -32,6 +32,8 @@ struct DcolorEnv {
 
 DISP_API extern DcolorEnv LgEnvDsp;     // configured
 DISP_API extern DcolorEnv LgColorEnv;   // active: what all drawing reads
+// Makes table the active colour table (null leaves it as it is). Always 0.
+DISP_API i32 diColorInit(const DcolorEnv* table);
 
 DISP_API i32 diSetEntColor(const _Dcolor* c);
 DISP_API i32 diSetBgColor(const _Dcolor* c);

@@ -16,9 +16,11 @@ enum : i32 {
     kDspDevPick = 1,
     kDspDevHpgl = 2,
     kDspDevEps = 3,
+    kDspDevRefused4 = 4,   // refused, but selects a draw space of its own
     kDspDevExtent = 5,
     kDspDevPickVar = 8,
     kDspDevEmf = 9,
+    kDspDevHostStrips = 11,   // a host device whose strips the strip-skip word can leave out
 };
 
 // Writes the entity-table column of draw space 0, 1 or 3 (other values are only stored);
@@ -45,6 +47,3 @@ DISP_API i32 diHpglDevInstall();
 DISP_API i32 diEpsDevInstall();
 DISP_API i32 diEmfDevInstall();
 
-// Motion timeout the host reads; set through diSetMotionTimeout.
-DISP_API extern i32 LgDmotionTimeout;
-DISP_API i32 diSetMotionTimeout(i32 t);

@@ -53,10 +53,11 @@ DISP_API i32 diGLStringsInit(i32 mode);
 DISP_API void diGLVersionParse(double* out);
 DISP_API i32 diGLStringsFree();
 
+// 1 when frame-buffer objects can be used; decided on the first call.
+DISP_API i32 diFBOAvail();
+
 DISP_API i32 diInqGfxDevice(const char** vendor, const char** renderer, const char** version,
                             const char** extensions, const char** accel, i32* sixth);
-DISP_API i32 diColorInit(const DcolorEnv* table);
-DISP_API i32 diWinResize(i32 x, i32 y, i32 width, i32 height);
 DISP_API void diFinish();
 DISP_API void diFlushLog();
 DISP_API void diFlush();

@@ -1,10 +1,33 @@
-// The OpenGL screen device (device 0): its installer and its drawing entries.
+// The OpenGL screen device (device 0): its drawing entries; its matrix, view, attribute and
+// light entries; its line-stipple table and the draw-mode, depth-range and letterbox
+// switches. Its installer, diGLDevInstall, is declared with the other installers in
+// devices.h: it writes device kind 0 and the screen's entry into every one of the 41 slots.
 #pragma once
+#include <cstdint>
+
 #include "disp/api.h"
+#include "disp/devices.h"
 #include "disp/records.h"
 
-// Writes device kind 0 and the screen's entry into every one of the 41 device slots.
-DISP_API i32 diGLDevInstall();
+// Matrix, view, attribute and light entries.
+DISP_API i32 diGLDevLoadViewMatrix();
+DISP_API i32 diDevNoop();
+DISP_API i32 diGLDevReloadViewMatrix();
+DISP_API i32 diGLDevPopMatrices();
+DISP_API i32 diGLDevViewSetup();
+DISP_API i32 diGLDevSetAttrib(const DwireAt* a);
+DISP_API i32 diGLDevSetLight(i32 i, const DlightRec* L);
+
+// The line-stipple table and the registration of line styles into it.
+DISP_API extern uint16_t LnStipplePtrn[16];
+DISP_API i32 diRegLstyleDef(u32 index, const char* text);
+
+// Switches.
+DISP_API void diDrawModeSet(i32 mode);
+DISP_API void diLightingSet(i32 on);
+DISP_API void diClipPlaneMode(i32 flag);
+// Shows the output image's aspect inside the window.
+DISP_API void diImageFrameDisp();
 
 // Clearing.
 DISP_API i32 diGLDevClearView(i32 whole, i32 imageAllowed, i32 gradient, const u8* color, const void* gradData);

@@ -3,6 +3,7 @@
 // echo, the drop shadow and the depth view for the shaders.
 #pragma once
 #include "disp/api.h"
+#include "disp/glcontext.h"
 #include "disp/records.h"
 #include "disp/types.h"
 
@@ -26,8 +27,6 @@ DISP_API void diRBODelete(i32 n, const u32* names);
 DISP_API void diRBOGen(i32 n, u32* names);
 DISP_API void diRBOStorage(u32 format, i32 w, i32 h);
 DISP_API void diRBOStorageMS(u32 target, i32 samples, u32 format, i32 w, i32 h);
-// 1 when frame buffers can be used; decided on the first call.
-DISP_API i32 diFBOAvail();
 // 0 when the bound frame buffer is complete, else 1.
 DISP_API i32 diFBOCheckStatus();
 

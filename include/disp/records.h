@@ -220,7 +220,7 @@ struct DtriSet {
     const void* normals;    // may be null
     const void* colors;     // per-vertex colours, may be null
     const float* texCoords; // may be null; always single precision
-    void* screen;           // used only by the screen device
+    const float* curvatures; // principal curvatures k1, k2 per vertex; may be null
 };
 typedef DtriSet DtriStrip;
 

@@ -16,6 +16,9 @@ DISP_API i32 diSetVuConvWin(DwinRec* win, i32 i);
 // Placing viewports. Fractions of the window, y downwards; bad fractions log error 103.
 DISP_API i32 diSetVuPort(i32 i, double xmin, double ymin, double xmax, double ymax);
 DISP_API i32 diResetVuPort();
+// Places and sizes the window record, places the views again and tells the host the new
+// size (application function 3). Always 0.
+DISP_API i32 diWinResize(i32 x, i32 y, i32 width, i32 height);
 DISP_API i32 diSetVuScale(i32 i);
 DISP_API i32 diSetVuConv(DviewRec* vu);
 DISP_API i32 diSetVuExt(double e);

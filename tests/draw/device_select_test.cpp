@@ -247,9 +247,9 @@ TEST_F(DrawSpace, SpaceZeroKeepsTheDirectSolidsAndSpaceOneKeepsRect) {
 }
 
 TEST_F(DrawSpace, NewEnvironmentStartsWithTheTablesItCopies) {
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
     rec::install<S>(dev());
-    diSetDspDev(1);
+    diSetDspDev(kDspDevPick);
     diEnvCreate("tables-copy");
     diEnvMakeCurrent("tables-copy");
     EXPECT_EQ(pub()->dev.devCode, 1);
@@ -258,7 +258,7 @@ TEST_F(DrawSpace, NewEnvironmentStartsWithTheTablesItCopies) {
     EXPECT_EQ(rec::devSlot(dev(), "devObjLine3"), "S");
     EXPECT_EQ(rec::entSlot(ent(), "entCube"), "doCube");
     // Switching here leaves the default environment's tables alone.
-    diSetDspDev(5);
+    diSetDspDev(kDspDevExtent);
     diEnvMakeCurrent(nullptr);
     EXPECT_EQ(pub()->dev.devCode, 1);
     diEnvDelete("tables-copy");

@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         DispState::SetUp();
         recordDrawing();
-        pub->pass.passKind = 1;
-        pub->pass.passCode = 1;
+        pub->pass.passKind = kPassKindFace;
+        pub->pass.passCode = kPassFaceOpaque;
     }
     void TearDown() override { LuEscResetHooks(); }
 };
@@ -156,7 +156,7 @@ int gEscapeAt = -1;
 int countingEscape() { return ++gEscChecks == gEscapeAt; }
 
 TEST_F(Direct, ShadedFacetsGoInBatchesOf50WithEscapeChecks) {
-    pub->faceDispMode = 1;
+    pub->faceDispMode = kFaceModeShaded;
     gEscChecks = 0;
     gEscapeAt = -1;
     LuEscCheck = countingEscape;
@@ -172,7 +172,7 @@ TEST_F(Direct, ShadedFacetsGoInBatchesOf50WithEscapeChecks) {
 }
 
 TEST_F(Direct, EscapeEndsTheFacetBatches) {
-    pub->faceDispMode = 6;
+    pub->faceDispMode = kFaceModeShadedLit;
     gEscChecks = 0;
     gEscapeAt = 1;
     LuEscCheck = countingEscape;
@@ -182,7 +182,7 @@ TEST_F(Direct, EscapeEndsTheFacetBatches) {
 }
 
 TEST_F(Direct, WireFacetsAreClosedPolylines) {
-    pub->faceDispMode = 2;
+    pub->faceDispMode = kFaceModeWire;
     FacetSet fs(2);
     fs.rec.at.front = {10, 20, 30};
     fs.rec.at.width = 2;
@@ -218,7 +218,7 @@ TEST_F(Direct, AppliedFaceUsesTheCurrentTransparency) {
     FacetSet fs(1);
     fs.rec.at.flags = kAtApplied;
     fs.rec.at.transparency = 50;
-    pub->faceDispMode = 1;
+    pub->faceDispMode = kFaceModeShaded;
     doFacetSet3(&fs.rec);
     EXPECT_EQ(slots(), (Slots{"devFacetSet3"}));
     calls().clear();
@@ -246,27 +246,27 @@ struct Mesh {
 
 TEST_F(Direct, TriSetByMode) {
     Mesh m;
-    pub->faceDispMode = 4;
+    pub->faceDispMode = kFaceModeShadedDepth;
     EXPECT_EQ(doTriSet3(1, 2, &m.rec), 0);
     EXPECT_EQ(slots(), (Slots{"devSetFaceAttrib", "devTriSet3"}));
     EXPECT_EQ(calls()[1].a, 1);
     EXPECT_EQ(calls()[1].b, 2);
 
     calls().clear();
-    pub->faceDispMode = 2;
+    pub->faceDispMode = kFaceModeWire;
     doTriSet3(1, 2, &m.rec);
     ASSERT_EQ(slots(), (Slots{"devSetAttrib", "devObjPolyline3", "devObjPolyline3"}));
     EXPECT_EQ(calls()[2].pts, (std::vector<float>{0, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0}));
 
     calls().clear();
-    pub->faceDispMode = 3;
+    pub->faceDispMode = kFaceModeNone;
     doTriSet3(1, 2, &m.rec);
     EXPECT_TRUE(calls().empty());
 }
 
 TEST_F(Direct, TriSetSpecialFaceMode) {
     Mesh m;
-    pub->faceDispMode = 5;
+    pub->faceDispMode = kFaceModeEdges;
     doTriSet3(0, 4, &m.rec);  // neither normals nor colours
     EXPECT_TRUE(calls().empty());
     m.rec.colors = m.colors;
@@ -294,7 +294,7 @@ TEST_F(Direct, TriSetSpecialFaceMode) {
 TEST_F(Direct, PerVertexColoursMakeAFaceOpaque) {
     Mesh m;
     m.rec.at.transparency = 60;
-    pub->faceDispMode = 1;
+    pub->faceDispMode = kFaceModeShaded;
     doTriSet3(0, 0, &m.rec);
     EXPECT_TRUE(calls().empty());
     m.rec.colors = m.colors;
@@ -304,7 +304,7 @@ TEST_F(Direct, PerVertexColoursMakeAFaceOpaque) {
 
 TEST_F(Direct, StripsByModeAndHiddenLine) {
     Mesh m;
-    pub->faceDispMode = 1;
+    pub->faceDispMode = kFaceModeShaded;
     doTriStrip3(0, 5, &m.rec);
     EXPECT_EQ(slots(), (Slots{"devSetFaceAttrib", "devTriStrip3"}));
 
@@ -315,7 +315,7 @@ TEST_F(Direct, StripsByModeAndHiddenLine) {
     doTriStrip3UI(0, 5, &m.rec);
     EXPECT_TRUE(calls().empty());
 
-    pub->faceDispMode = 2;  // wire lines whatever the hidden-line byte
+    pub->faceDispMode = kFaceModeWire;  // wire lines whatever the hidden-line byte
     doTriStrip3(0, 5, &m.rec);
     ASSERT_EQ(slots(), (Slots{"devSetAttrib", "devTriStripWire3"}));
     EXPECT_EQ(calls()[1].a, 0);
@@ -325,7 +325,7 @@ TEST_F(Direct, StripsByModeAndHiddenLine) {
 
 TEST_F(Direct, StripSpecialFaceMode) {
     Mesh m;
-    pub->faceDispMode = 5;
+    pub->faceDispMode = kFaceModeEdges;
     doTriStrip3(0, 5, &m.rec);
     EXPECT_TRUE(calls().empty()) << "neither normals nor colours";
     m.rec.colors = m.colors;
@@ -358,7 +358,7 @@ TEST_F(Direct, StripSpecialFaceMode) {
 
 TEST_F(Direct, StripUIHasNoBoxOrModeTest) {
     Mesh m;
-    pub->faceDispMode = 3;
+    pub->faceDispMode = kFaceModeNone;
     doTriStrip3UI(1, 2, &m.rec);
     EXPECT_EQ(slots(), (Slots{"devSetFaceAttrib", "devTriStrip3"}));
     calls().clear();

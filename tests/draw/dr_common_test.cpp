@@ -20,7 +20,7 @@ const DwireAt kApplied{kAtApplied, 255, 0, 0, 1, 3};
 
 TEST_F(DrEntity, SkipFlagDrawsNothing) {
     pv()->pass.skipEntities = 1;
-    rec.answer = 1;
+    seen.answer = 1;
     DpointRec p{kRed, 1, 1};
     Dpoint2Rec p2{kRed, 1, 1};
     Dpoint3Rec p3{kRed, 1, 1, 1};
@@ -37,9 +37,9 @@ TEST_F(DrEntity, SkipFlagDrawsNothing) {
     EXPECT_EQ(drPline2(&pl), 0);
     EXPECT_EQ(drTriag2(&tri), 0);
     EXPECT_EQ(drNctool(&kRed), 0);
-    EXPECT_TRUE(rec.calls.empty());
-    EXPECT_TRUE(rec.attribs.empty());
-    EXPECT_TRUE(rec.points3.empty());
+    EXPECT_TRUE(seen.calls.empty());
+    EXPECT_TRUE(seen.attribs.empty());
+    EXPECT_TRUE(seen.points3.empty());
     EXPECT_EQ(p.at.flags, 0) << "the record is not marked";
 }
 
@@ -47,19 +47,19 @@ TEST_F(DrEntity, AttributesUnlessAlreadyApplied) {
     const Dline3Rec a{kRed, 0, 0, 0, 1, 1, 0}, b{kApplied, 0, 0, 0, 1, 1, 0};
     drLine3(0, &a);
     drLine3(0, &b);
-    ASSERT_EQ(rec.attribs.size(), 1u);
-    EXPECT_EQ(rec.attribs[0].red, 255);
-    EXPECT_EQ(rec.calls.size(), 2u);
+    ASSERT_EQ(seen.attribs.size(), 1u);
+    EXPECT_EQ(seen.attribs[0].red, 255);
+    EXPECT_EQ(seen.calls.size(), 2u);
     drNctool(&kRed);
     drNctool(&kApplied);
-    EXPECT_EQ(rec.attribs.size(), 2u);
+    EXPECT_EQ(seen.attribs.size(), 2u);
 }
 
 TEST_F(DrEntity, LinesAnswerOneWhenTheDeviceStops) {
     const Dline2Rec l{kRed, 1, 2, 3, 4};
     EXPECT_EQ(drLine2(0, &l), 0);
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{1, -2}, {3, -4}}));
-    rec.answer = 5;
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{1, -2}, {3, -4}}));
+    seen.answer = 5;
     EXPECT_EQ(drLine2(0, &l), 1);
 }
 
@@ -67,20 +67,20 @@ TEST_F(DrEntity, PointIsMarkedAndProjected) {
     DpointRec p{kRed, 4, 5};
     EXPECT_EQ(drPoint(&p), 0);
     EXPECT_EQ(p.at.flags & kAtPointDrawn, kAtPointDrawn);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"points2"});
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{4, -5}}));
-    EXPECT_EQ(rec.attribs.at(0).flags & kAtPointDrawn, kAtPointDrawn);
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"points2"});
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{4, -5}}));
+    EXPECT_EQ(seen.attribs.at(0).flags & kAtPointDrawn, kAtPointDrawn);
 }
 
 TEST_F(DrEntity, Point2GoesToThePoint3Slot) {
     Dpoint2Rec p{kRed, 4, 5};
-    rec.answer = 3;
+    seen.answer = 3;
     EXPECT_EQ(drPoint2(&p), 3);
-    ASSERT_EQ(rec.points3.size(), 1u);
-    EXPECT_EQ(rec.points3[0].x, 4);
-    EXPECT_EQ(rec.points3[0].y, 5);
-    EXPECT_EQ(rec.points3[0].z, 0);
-    EXPECT_EQ(rec.points3[0].at.width, kRed.width);
+    ASSERT_EQ(seen.points3.size(), 1u);
+    EXPECT_EQ(seen.points3[0].x, 4);
+    EXPECT_EQ(seen.points3[0].y, 5);
+    EXPECT_EQ(seen.points3[0].z, 0);
+    EXPECT_EQ(seen.points3[0].at.width, kRed.width);
 }
 
 class Marker : public DrEntity {
@@ -104,9 +104,9 @@ TEST_F(Marker, TypeZeroOnTheScreenIsAPoint) {
     Dpoint3Rec p{kRed, 1, 2, 3};
     p.at.style = 0;
     EXPECT_EQ(drPoint3(&p), 0);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"points3"});
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"points3"});
     EXPECT_EQ(p.at.flags & kAtPointDrawn, kAtPointDrawn);
-    EXPECT_TRUE(rec.copious.empty());
+    EXPECT_TRUE(seen.copious.empty());
 }
 
 TEST_F(Marker, SymbolFacesTheViewerAtScreenSize) {
@@ -121,17 +121,17 @@ TEST_F(Marker, SymbolFacesTheViewerAtScreenSize) {
     p.at.style = 0;
     p.at.width = 2;
     p.at.flags = kAtPointDrawn;
-    rec.answer = 9;
+    seen.answer = 9;
     EXPECT_EQ(drPoint3(&p), 9);
-    ASSERT_EQ(rec.copious.size(), 1u);
-    const DcopiousRec& c = rec.copious[0];
+    ASSERT_EQ(seen.copious.size(), 1u);
+    const DcopiousRec& c = seen.copious[0];
     EXPECT_EQ(c.data, &values_[0]);
     EXPECT_EQ(c.at.flags & kAtPointDrawn, 0);
     EXPECT_EQ(c.at.style, 0);
     EXPECT_EQ(c.at.width, 2);
     // s = (2 * 0.5 + 1) * (200 * 0.005) = 2.
-    EXPECT_DOUBLE_EQ(rec.copiousScale[0], 4.0);
-    const _Dmatrix3& m = rec.copiousMatrix[0];
+    EXPECT_DOUBLE_EQ(seen.copiousScale[0], 4.0);
+    const _Dmatrix3& m = seen.copiousMatrix[0];
     EXPECT_EQ(m.ident, 0);
     EXPECT_DOUBLE_EQ(m.m[0][0], 2.0);
     EXPECT_DOUBLE_EQ(m.m[1][1], 2.0);
@@ -152,11 +152,11 @@ TEST_F(Marker, TypeChoosesTheMarkerAndItsWidth) {
     drPoint3(&p);
     p.at.style = 7;
     drPoint3(&p);
-    ASSERT_EQ(rec.copious.size(), 2u);
-    EXPECT_EQ(rec.copious[0].data, &values_[18]);
-    EXPECT_EQ(rec.copious[0].at.width, 1);
-    EXPECT_EQ(rec.copious[1].data, &values_[7]);
-    EXPECT_EQ(rec.copious[1].at.width, 2);
+    ASSERT_EQ(seen.copious.size(), 2u);
+    EXPECT_EQ(seen.copious[0].data, &values_[18]);
+    EXPECT_EQ(seen.copious[0].at.width, 1);
+    EXPECT_EQ(seen.copious[1].data, &values_[7]);
+    EXPECT_EQ(seen.copious[1].at.width, 2);
 }
 
 TEST_F(Marker, ExtentsDeviceMeasuresMarkerZero) {
@@ -164,8 +164,8 @@ TEST_F(Marker, ExtentsDeviceMeasuresMarkerZero) {
     Dpoint3Rec p{kRed, 0, 0, 0};
     p.at.style = 7;
     drPoint3(&p);
-    ASSERT_EQ(rec.copious.size(), 1u);
-    EXPECT_EQ(rec.copious[0].data, &values_[0]);
+    ASSERT_EQ(seen.copious.size(), 1u);
+    EXPECT_EQ(seen.copious[0].data, &values_[0]);
 }
 
 TEST_F(Marker, UnknownOrMissingMarkersDrawNothing) {
@@ -176,17 +176,17 @@ TEST_F(Marker, UnknownOrMissingMarkersDrawNothing) {
     LgDpMark[4] = DpMark{0, nullptr};
     p.at.style = 4;
     EXPECT_EQ(drPoint3(&p), 0);
-    EXPECT_TRUE(rec.copious.empty());
+    EXPECT_TRUE(seen.copious.empty());
 }
 
 TEST_F(DrEntity, RectangleGoesToTheTextureQuadSlot) {
     const DrectRec r{kRed, {30, -5, 0}, {10, -25, 4}};
-    rec.answer = 2;
+    seen.answer = 2;
     EXPECT_EQ(drRect3(0, &r), 1);
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{10, 5}}));
-    EXPECT_EQ(rec.calls[0].w, 20);
-    EXPECT_EQ(rec.calls[0].h, 20);
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{10, 5}}));
+    EXPECT_EQ(seen.calls[0].w, 20);
+    EXPECT_EQ(seen.calls[0].h, 20);
 }
 
 std::vector<float> line3d(int n, float x0, float y0) {
@@ -199,34 +199,34 @@ TEST_F(DrEntity, ShortPolylinesAreAlwaysProjected) {
     const std::vector<float> pts = line3d(9, 500, -500);
     const Dpline3Rec r{kRed, 1, 9, {500, -508, 0}, {508, -500, 0}, pts.data(), nullptr};
     drPline3(0, &r);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"polyline2"});
-    EXPECT_EQ(rec.calls[0].pts.size(), 9u);
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"polyline2"});
+    EXPECT_EQ(seen.calls[0].pts.size(), 9u);
 }
 
 TEST_F(DrEntity, LongPolylinesUseTheBoxCheck) {
     std::vector<float> pts = line3d(10, 100.7f, -100.2f);
     Dpline3Rec r{kRed, 1, 10, {100, -110, 0}, {110, -100, 0}, pts.data(), nullptr};
     drPline3(0, &r);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"polylineDev"}) << "wholly inside the view";
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{100, 100}));
-    EXPECT_EQ(rec.calls[0].pts[9], (Pt{109, 109}));
-    rec.clear();
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"polylineDev"}) << "wholly inside the view";
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{100, 100}));
+    EXPECT_EQ(seen.calls[0].pts[9], (Pt{109, 109}));
+    seen.clear();
     pts = line3d(10, 500, -100);
     r.pts = pts.data();
     r.lo[0] = 500, r.hi[0] = 510;
     EXPECT_EQ(drPline3(0, &r), 0);
-    EXPECT_TRUE(rec.calls.empty()) << "beside the view";
+    EXPECT_TRUE(seen.calls.empty()) << "beside the view";
     r.lo[0] = 395;
     drPline3(0, &r);
-    EXPECT_EQ(rec.slots(), std::vector<std::string>{"polyline2"}) << "straddling the edge";
+    EXPECT_EQ(seen.slots(), std::vector<std::string>{"polyline2"}) << "straddling the edge";
 }
 
 TEST_F(DrEntity, PolylineOfDoubles) {
     const double pts[4] = {1, 2, 3, 4};
     const Dpline2Rec r{kRed, 0, 2, {1, 2}, {3, 4}, pts};
-    rec.answer = 4;
+    seen.answer = 4;
     EXPECT_EQ(drPline2(&r), 4);
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{1, -2}, {3, -4}}));
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{1, -2}, {3, -4}}));
 }
 
 TEST_F(DrEntity, LongPolylineBufferComesFromTheHeap) {
@@ -235,8 +235,8 @@ TEST_F(DrEntity, LongPolylineBufferComesFromTheHeap) {
     recordingDevice(3);
     const long blocks = LuMemBlockCount();
     drPline3(0, &r);
-    EXPECT_EQ(rec.calls.at(0).pts.size(), 1000u);
-    EXPECT_EQ(rec.calls[0].pts[999], (Pt{999, 999}));
+    EXPECT_EQ(seen.calls.at(0).pts.size(), 1000u);
+    EXPECT_EQ(seen.calls[0].pts[999], (Pt{999, 999}));
     EXPECT_EQ(LuMemBlockCount(), blocks);
 }
 
@@ -244,20 +244,20 @@ TEST_F(DrEntity, HierarchicalPolylineIsHandedOn) {
     const DhierNode nodes[1] = {{1, 0xFFFFFFFFu, 0, 1}};
     const float verts[8] = {0, 0, 0, 0, 1, 1, 0, 0};
     DhierPline3Rec r{kRed, 0.5, 2, {0, 0, 0}, {1, 1, 0}, nodes, verts};
-    rec.answer = 6;
+    seen.answer = 6;
     EXPECT_EQ(drHierPline3(&r), 6);
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].rec, nodes);
-    EXPECT_TRUE(rec.attribs.empty());
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(seen.calls[0].rec, nodes);
+    EXPECT_TRUE(seen.attribs.empty());
     r.lo[0] = 1000, r.hi[0] = 1001;
     EXPECT_EQ(drHierPline3(&r), 0);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 TEST_F(DrEntity, ShadedEdgesAreNotDrawn) {
     const DtriEdgeRec e{};
     EXPECT_EQ(drTriEdge3(0, &e), 0);
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(seen.calls.empty());
 }
 
 TEST_F(DrEntity, TextureQuadOnADrawingDeviceIsItsOutline) {
@@ -266,27 +266,27 @@ TEST_F(DrEntity, TextureQuadOnADrawingDeviceIsItsOutline) {
     q.at = kApplied;
     q.x = 10, q.y = 20, q.width = 30, q.height = 5;
     drTextureQuad2(&q);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"polyline2"});
-    EXPECT_EQ(rec.calls[0].pts,
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"polyline2"});
+    EXPECT_EQ(seen.calls[0].pts,
               (std::vector<Pt>{{10, -20}, {40, -20}, {40, -25}, {10, -25}, {10, -20}}));
-    EXPECT_EQ(rec.attribs.size(), 1u) << "applied whatever the flag";
+    EXPECT_EQ(seen.attribs.size(), 1u) << "applied whatever the flag";
 }
 
 TEST_F(DrEntity, TextureQuadOnPickAndExtentsIsAPixelRectangle) {
     for (i32 code : {1, 5, 8}) {
         recordingDevice(code);
-        rec.clear();
+        seen.clear();
         DtexQuadRec q{};
         q.at = kRed;
         q.x = 10, q.y = 20, q.width = 30, q.height = 5;
-        rec.answer = 1;
+        seen.answer = 1;
         EXPECT_EQ(drTextureQuad2(&q), 1);
-        ASSERT_EQ(rec.calls.size(), 1u);
+        ASSERT_EQ(seen.calls.size(), 1u);
         // The view is 400 rows high; y counts upwards.
-        EXPECT_EQ(rec.calls[0].pts[0], (Pt{10, 380})) << code;
-        EXPECT_EQ(rec.calls[0].w, 30);
-        EXPECT_EQ(rec.calls[0].h, -5);
-        EXPECT_TRUE(rec.attribs.empty());
+        EXPECT_EQ(seen.calls[0].pts[0], (Pt{10, 380})) << code;
+        EXPECT_EQ(seen.calls[0].w, 30);
+        EXPECT_EQ(seen.calls[0].h, -5);
+        EXPECT_TRUE(seen.attribs.empty());
     }
 }
 
@@ -297,12 +297,12 @@ TEST_F(DrEntity, RotatedTextureQuadTakesItsLowestCorner) {
     q.rotation = 90.7;  // whole degrees: 90
     drTextureQuad2(&q);
     // Corners (10, 20), (10, 50), (5, 20), (5, 50): smallest x 5, smallest y 20.
-    EXPECT_EQ(rec.calls.at(0).pts[0], (Pt{5, 380}));
-    rec.clear();
+    EXPECT_EQ(seen.calls.at(0).pts[0], (Pt{5, 380}));
+    seen.clear();
     q.rotation = -90;
     drTextureQuad2(&q);
     // Corners (10, 20), (10, -10), (15, 20), (15, -10).
-    EXPECT_EQ(rec.calls.at(0).pts[0], (Pt{10, 410}));
+    EXPECT_EQ(seen.calls.at(0).pts[0], (Pt{10, 410}));
 }
 
 // Objects put on the stack by an entity come off again; a push the stack refuses is not
@@ -349,15 +349,15 @@ TEST_F(MatrixBalance, RefusedPushKeepsTheCallersMatrix) {
     DtriadRec triad{};
     triad.place = plane;
     Dcopious3Rec cop{kRed, plane, 0, nullptr};
-    rec.answer = 1;
+    seen.answer = 1;
     EXPECT_EQ(drArc3(0, &arc), 0);
     EXPECT_EQ(drFrame3(&frame), 0);
     EXPECT_EQ(drTriad3(&triad), 0);
     EXPECT_EQ(drCopious3(&cop), 0);
     EXPECT_EQ(pv()->mat.depth, kMatStackMax);
     EXPECT_DOUBLE_EQ(pv()->mat.obj.m[0][3], 210.0) << "1 + 2 + ... + 20";
-    EXPECT_TRUE(rec.calls.empty());
-    EXPECT_TRUE(rec.copious.empty());
+    EXPECT_TRUE(seen.calls.empty());
+    EXPECT_TRUE(seen.copious.empty());
     EXPECT_EQ(log_.count(113), 4);
 }
 
@@ -368,7 +368,7 @@ TEST_F(DrEntity, ArcsAndCirclesApplyTheirAttributes) {
     drArc2(0, &a2);
     drCircle2(0, &c2);
     drCircle3(0, &c3);
-    EXPECT_EQ(rec.attribs.size(), 2u);
+    EXPECT_EQ(seen.attribs.size(), 2u);
 }
 
 TEST_F(DrEntity, SphereIsADiscAtItsCentre) {
@@ -379,15 +379,15 @@ TEST_F(DrEntity, SphereIsADiscAtItsCentre) {
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 4; ++j) s.xf[i][j] = xf[i][j];
     EXPECT_EQ(drShpere3(0, &s), 0);
-    ASSERT_EQ(rec.circles.size(), 1u);
-    const Dcircle2Rec& c = rec.circles[0];
+    ASSERT_EQ(seen.circles.size(), 1u);
+    const Dcircle2Rec& c = seen.circles[0];
     EXPECT_DOUBLE_EQ(c.radius, 5 * 200 * 0.008);
     EXPECT_EQ(c.cx, 7);
     EXPECT_EQ(c.cy, 8);
     EXPECT_EQ(c.fill, 0);
     EXPECT_EQ(c.at.red, 0);
     EXPECT_EQ(c.at.width, 0);
-    rec.answer = 3;
+    seen.answer = 3;
     EXPECT_EQ(drShpere3(0, &s), 1);
 }
 
@@ -397,16 +397,16 @@ TEST_F(DrEntity, ArrowShaftAndHead) {
     a.at = {0, 1, 2, 3, 0, 1};
     a.p1[0] = 100;
     EXPECT_EQ(drArrow3(0, &a), 0);
-    ASSERT_EQ(rec.slots(), (std::vector<std::string>{"line2", "polygon2"}));
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{0, 0}));
-    EXPECT_FLOAT_EQ(rec.calls[0].pts[1].x, 0.66f * 12);
-    const std::vector<Pt>& head = rec.calls[1].pts;
+    ASSERT_EQ(seen.slots(), (std::vector<std::string>{"line2", "polygon2"}));
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{0, 0}));
+    EXPECT_FLOAT_EQ(seen.calls[0].pts[1].x, 0.66f * 12);
+    const std::vector<Pt>& head = seen.calls[1].pts;
     ASSERT_EQ(head.size(), 3u);
     EXPECT_FLOAT_EQ(head[1].x, 12);
     EXPECT_FLOAT_EQ(head[0].y, -0.125f * 12);
     EXPECT_FLOAT_EQ(head[2].y, 0.125f * 12);
     // Width byte trunc((1 + 1) * 12 * 0.062) = 1.
-    EXPECT_EQ(rec.attribs.at(0).width, 1);
+    EXPECT_EQ(seen.attribs.at(0).width, 1);
 }
 
 TEST_F(DrEntity, ArrowAnchoredAtItsEndMovesItsStart) {
@@ -417,37 +417,37 @@ TEST_F(DrEntity, ArrowAnchoredAtItsEndMovesItsStart) {
     a.anchoredAtEnd = 1;
     drArrow3(0, &a);
     EXPECT_FLOAT_EQ(a.p0[0], 88);
-    EXPECT_EQ(rec.calls.at(0).pts[0], (Pt{88, 0}));
-    EXPECT_FLOAT_EQ(rec.calls[0].pts[1].x, 100 - 12.0f / 3);
+    EXPECT_EQ(seen.calls.at(0).pts[0], (Pt{88, 0}));
+    EXPECT_FLOAT_EQ(seen.calls[0].pts[1].x, 100 - 12.0f / 3);
 }
 
 TEST_F(DrEntity, ArrowShaftHitEndsTheArrowOutsideInsideAndOutsideModes) {
     Darrow3Rec a{};
     a.at = {0, 1, 2, 3, 0, 1};
     a.p1[0] = 100;
-    rec.answer = 1;
+    seen.answer = 1;
     EXPECT_EQ(drArrow3(0, &a), 1);
-    EXPECT_EQ(rec.calls.size(), 1u);
-    rec.clear();
-    rec.answer = 1;
+    EXPECT_EQ(seen.calls.size(), 1u);
+    seen.clear();
+    seen.answer = 1;
     pv()->pick.mode = kPickInside;
     EXPECT_EQ(drArrow3(0, &a), 1);
-    EXPECT_EQ(rec.calls.size(), 2u);
+    EXPECT_EQ(seen.calls.size(), 2u);
 }
 
 TEST_F(DrEntity, ArrowSetDrawsEachArrow) {
     const float pts[12] = {0, 0, 0, 1, 0, 0, 5, 5, 5, 6, 5, 5};
     const DarrowSetRec s{kRed, 2, 2, pts};
     EXPECT_EQ(drArrowset3(&s), 0);
-    ASSERT_EQ(rec.arrows.size(), 2u);
-    EXPECT_EQ(rec.arrows[1].p0[0], 5);
-    EXPECT_EQ(rec.arrows[1].p1[0], 6);
-    EXPECT_EQ(rec.arrows[0].scale, 2.0f);
-    EXPECT_EQ(rec.arrowIds[0], LgVBOID_Arrow_Standard);
-    rec.clear();
-    rec.answer = 1;
+    ASSERT_EQ(seen.arrows.size(), 2u);
+    EXPECT_EQ(seen.arrows[1].p0[0], 5);
+    EXPECT_EQ(seen.arrows[1].p1[0], 6);
+    EXPECT_EQ(seen.arrows[0].scale, 2.0f);
+    EXPECT_EQ(seen.arrowIds[0], LgVBOID_Arrow_Standard);
+    seen.clear();
+    seen.answer = 1;
     EXPECT_EQ(drArrowset3(&s), 1);
-    EXPECT_EQ(rec.arrows.size(), 1u);
+    EXPECT_EQ(seen.arrows.size(), 1u);
 }
 
 TEST_F(DrEntity, ArcArrowHeadAndBody) {
@@ -457,16 +457,16 @@ TEST_F(DrEntity, ArcArrowHeadAndBody) {
     a.sweep = 90;
     a.size = 1;
     drArcArrow3(0, &a);
-    ASSERT_EQ(rec.slots(), (std::vector<std::string>{"polygon2", "polygon2"}));
-    EXPECT_EQ(rec.calls[0].b, 3);
-    EXPECT_EQ(rec.calls[1].b, 91);
+    ASSERT_EQ(seen.slots(), (std::vector<std::string>{"polygon2", "polygon2"}));
+    EXPECT_EQ(seen.calls[0].b, 3);
+    EXPECT_EQ(seen.calls[1].b, 91);
     // R = 5 * 200 * 0.006 = 6: the body starts at (6, 0) and ends at (0, -6) on the device.
-    EXPECT_FLOAT_EQ(rec.calls[1].pts[0].x, 6);
-    EXPECT_FLOAT_EQ(rec.calls[1].pts[90].y, -6);
-    rec.clear();
+    EXPECT_FLOAT_EQ(seen.calls[1].pts[0].x, 6);
+    EXPECT_FLOAT_EQ(seen.calls[1].pts[90].y, -6);
+    seen.clear();
     a.noHead = 1;
     drArcArrow3(0, &a);
-    EXPECT_EQ(rec.slots(), std::vector<std::string>{"polygon2"});
+    EXPECT_EQ(seen.slots(), std::vector<std::string>{"polygon2"});
 }
 
 TEST_F(DrEntity, ArcArrowSweepBeyondTheTablesDrawsNothing) {
@@ -477,10 +477,10 @@ TEST_F(DrEntity, ArcArrowSweepBeyondTheTablesDrawsNothing) {
         a.sweep = sweep;
         EXPECT_EQ(drArcArrow3(0, &a), 0);
     }
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(seen.calls.empty());
     a.sweep = 360;
     drArcArrow3(0, &a);
-    EXPECT_EQ(rec.calls.at(1).b, 361);
+    EXPECT_EQ(seen.calls.at(1).b, 361);
 }
 
 TEST_F(DrEntity, FacetOutlinesByFaceMode) {
@@ -497,18 +497,18 @@ TEST_F(DrEntity, FacetOutlinesByFaceMode) {
         pv()->faceDispMode = mode;
         EXPECT_EQ(drFacetSet3(&s), 0);
     }
-    EXPECT_TRUE(rec.calls.empty());
-    ASSERT_EQ(rec.attribs.size(), 3u) << "attributes come before the mode test";
-    EXPECT_EQ(rec.attribs[0].red, 9);
-    EXPECT_EQ(rec.attribs[0].width, 2);
-    pv()->faceDispMode = 1;
+    EXPECT_TRUE(seen.calls.empty());
+    ASSERT_EQ(seen.attribs.size(), 3u) << "attributes come before the mode test";
+    EXPECT_EQ(seen.attribs[0].red, 9);
+    EXPECT_EQ(seen.attribs[0].width, 2);
+    pv()->faceDispMode = kFaceModeShaded;
     drFacetSet3(&s);
-    ASSERT_EQ(rec.calls.size(), 2u);
-    EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{0, 0}, {1, -1}, {2, -4}, {0, 0}}));
-    rec.answer = 1;
-    rec.calls.clear();
+    ASSERT_EQ(seen.calls.size(), 2u);
+    EXPECT_EQ(seen.calls[1].pts, (std::vector<Pt>{{0, 0}, {1, -1}, {2, -4}, {0, 0}}));
+    seen.answer = 1;
+    seen.calls.clear();
     EXPECT_EQ(drFacetSet3(&s), 1);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 TEST_F(DrEntity, FacesBesideTheViewAreSkippedUnlessTheHeadSaysNot) {
@@ -517,12 +517,12 @@ TEST_F(DrEntity, FacesBesideTheViewAreSkippedUnlessTheHeadSaysNot) {
     s.count = 1;
     s.lo[0] = 1000, s.hi[0] = 1001;
     s.facets = f;
-    pv()->faceDispMode = 1;
+    pv()->faceDispMode = kFaceModeShaded;
     drFacetSet3(&s);
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(seen.calls.empty());
     s.at.flags = kAtNoBoxTest;
     drFacetSet3(&s);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 // A face of four vertices at distinct places, so that outlines can be read back.
@@ -547,12 +547,12 @@ TEST_F(DrEntity, TriangleSetOutlines) {
     Quad q;
     const DtriSet s = q.set();
     EXPECT_EQ(drTriSet3(0, 0, &s), 0);
-    ASSERT_EQ(rec.calls.size(), 2u);
-    EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{0, -10}, {10, 0}, {10, -10}, {0, -10}}));
-    pv()->faceDispMode = 3;
-    rec.clear();
+    ASSERT_EQ(seen.calls.size(), 2u);
+    EXPECT_EQ(seen.calls[1].pts, (std::vector<Pt>{{0, -10}, {10, 0}, {10, -10}, {0, -10}}));
+    pv()->faceDispMode = kFaceModeNone;
+    seen.clear();
     drTriSet3(0, 0, &s);
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(seen.calls.empty());
 }
 
 TEST_F(DrEntity, TriangleSetHitOnTheFirstTriangle) {
@@ -569,7 +569,7 @@ TEST_F(DrEntity, TriangleWithAVertexTheFaceLacksIsLeftOut) {
     q.tris[4] = 4;
     const DtriSet s = q.set();
     drTriSet3(0, 0, &s);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 TEST_F(DrEntity, TriangleSetOfDoubles) {
@@ -583,7 +583,7 @@ TEST_F(DrEntity, TriangleSetOfDoubles) {
     s.verts = v;
     s.hi[0] = s.hi[1] = 2;
     drTriSet3(0, 0, &s);
-    EXPECT_EQ(rec.calls.at(0).pts, (std::vector<Pt>{{0, 0}, {2, 0}, {0, -2}, {0, 0}}));
+    EXPECT_EQ(seen.calls.at(0).pts, (std::vector<Pt>{{0, 0}, {2, 0}, {0, -2}, {0, 0}}));
 }
 
 class Strips : public DrEntity {
@@ -613,24 +613,24 @@ protected:
 TEST_F(Strips, OutlineRunsOverEveryEdge) {
     const DtriStrip s = strip({4, 1, 2, 3, 4}, 1);
     drTriStrip3(0, 0, &s);
-    ASSERT_EQ(rec.calls.size(), 1u);
+    ASSERT_EQ(seen.calls.size(), 1u);
     // a b c d -> b a c d b c
-    EXPECT_EQ(xs(rec.calls[0]), (std::vector<float>{2, 1, 3, 4, 2, 3}));
+    EXPECT_EQ(xs(seen.calls[0]), (std::vector<float>{2, 1, 3, 4, 2, 3}));
 }
 
 TEST_F(Strips, LongerStripsAndOddLengths) {
     const DtriStrip s = strip({5, 0, 1, 2, 3, 4, 3, 5, 6, 7}, 2);
     drTriStrip3(0, 0, &s);
-    ASSERT_EQ(rec.calls.size(), 2u);
-    EXPECT_EQ(xs(rec.calls[0]), (std::vector<float>{1, 0, 2, 4, 3, 1, 2, 3}));
-    EXPECT_EQ(xs(rec.calls[1]), (std::vector<float>{6, 5, 7, 6}));
+    ASSERT_EQ(seen.calls.size(), 2u);
+    EXPECT_EQ(xs(seen.calls[0]), (std::vector<float>{1, 0, 2, 4, 3, 1, 2, 3}));
+    EXPECT_EQ(xs(seen.calls[1]), (std::vector<float>{6, 5, 7, 6}));
 }
 
 TEST_F(Strips, FansAndShortStripsAreSkipped) {
     const DtriStrip s = strip({static_cast<u32>(-4), 0, 1, 2, 3, 2, 4, 5, 1, 6, 0, 3, 5, 6, 7}, 5);
     drTriStrip3(0, 0, &s);
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(xs(rec.calls[0]), (std::vector<float>{6, 5, 7, 6}));
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(xs(seen.calls[0]), (std::vector<float>{6, 5, 7, 6}));
 }
 
 TEST_F(Strips, StripSkipOnPrinters) {
@@ -640,10 +640,10 @@ TEST_F(Strips, StripSkipOnPrinters) {
         recordingDevice(code);
         drTriStrip3(0, 0, &s);
     }
-    EXPECT_TRUE(rec.calls.empty());
+    EXPECT_TRUE(seen.calls.empty());
     recordingDevice(3);
     drTriStrip3(0, 0, &s);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 TEST_F(Strips, BuffersThatCannotGrowEndTheStrip) {
@@ -657,7 +657,7 @@ TEST_F(Strips, BuffersThatCannotGrowEndTheStrip) {
     EXPECT_EQ(drStripBufs().cap, 0);
     EXPECT_EQ(drTriStrip3(0, 0, &s), 0);
     EXPECT_EQ(drStripBufs().cap, 6);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
     drTriStrip3BufFree();
     EXPECT_EQ(drStripBufs().pts, nullptr);
     EXPECT_EQ(drStripBufs().cap, 0);
@@ -677,30 +677,30 @@ TEST_F(Strips, HitNamesTheVertexOfTheSegmentsStart) {
 TEST_F(DrEntity, FlatTrianglesAndPolygons) {
     const float pts[6] = {0, 0, 1, 0, 0, 1};
     const Dtriag2Rec t{kRed, 5, 3, pts};
-    rec.answer = 3;
+    seen.answer = 3;
     EXPECT_EQ(drTriag2(&t), 3);
-    EXPECT_EQ(rec.calls.at(0).a, 5);
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{0, 0}, {1, 0}, {0, -1}}));
+    EXPECT_EQ(seen.calls.at(0).a, 5);
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{0, 0}, {1, 0}, {0, -1}}));
     const i32 counts[2] = {2, 1};
     const Dpoly2Rec p{kRed, 2, counts, pts};
     EXPECT_EQ(drPoly2(&p), 3);
-    EXPECT_EQ(rec.calls.at(1).a, 2);
-    EXPECT_EQ(rec.calls[1].b, 3);
+    EXPECT_EQ(seen.calls.at(1).a, 2);
+    EXPECT_EQ(seen.calls[1].b, 3);
     const i32 bad[2] = {2, -1};
     const Dpoly2Rec q{kRed, 2, bad, pts};
     EXPECT_EQ(drPoly2(&q), 0);
-    EXPECT_EQ(rec.calls.size(), 2u);
+    EXPECT_EQ(seen.calls.size(), 2u);
 }
 
 TEST_F(DrEntity, FrameMarkerGoesToTheMarkerSlot) {
     DframeRec f{};
     f.at = {0, 4, 5, 6, 3, 9};
     f.place = LgIdentMat;
-    rec.answer = 2;
+    seen.answer = 2;
     EXPECT_EQ(drFrame3(&f), 2);
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].rec, &f);
-    const DwireAt& at = rec.attribs.at(0);
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(seen.calls[0].rec, &f);
+    const DwireAt& at = seen.attribs.at(0);
     EXPECT_EQ(at.red, 4);
     EXPECT_EQ(at.style, 0);
     EXPECT_EQ(at.width, 1);
@@ -717,14 +717,14 @@ TEST_F(DrEntity, TriadAsALineOrASquare) {
     t.place.m[1][2] = 1;
     t.place.m[2][2] = 0;
     drTriad3(&t);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"line2"});
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{5, 0}, {5, -10}}));
-    EXPECT_EQ(rec.attribs.at(0).style, 0);
-    rec.clear();
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"line2"});
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{5, 0}, {5, -10}}));
+    EXPECT_EQ(seen.attribs.at(0).style, 0);
+    seen.clear();
     t.at.style = 0;
     drTriad3(&t);
-    ASSERT_EQ(rec.slots(), std::vector<std::string>{"polygon2"});
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{4.5f, 0.5f}, {5.5f, 0.5f}, {5.5f, -0.5f}, {4.5f, -0.5f}}));
+    ASSERT_EQ(seen.slots(), std::vector<std::string>{"polygon2"});
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{4.5f, 0.5f}, {5.5f, 0.5f}, {5.5f, -0.5f}, {4.5f, -0.5f}}));
 }
 
 TEST_F(DrEntity, PlacedCopiousDataIsFlattened) {
@@ -733,13 +733,13 @@ TEST_F(DrEntity, PlacedCopiousDataIsFlattened) {
     place.ident = 0;
     place.m[1][3] = 3;
     const Dcopious3Rec c{kRed, place, 77, data};
-    rec.answer = 4;
+    seen.answer = 4;
     EXPECT_EQ(drCopious3(&c), 4);
-    ASSERT_EQ(rec.copious.size(), 1u);
-    EXPECT_EQ(rec.copious[0].word, 77);
-    EXPECT_EQ(rec.copious[0].data, data);
-    EXPECT_EQ(rec.copious[0].at.red, 255);
-    EXPECT_DOUBLE_EQ(rec.copiousMatrix[0].m[1][3], 3.0);
+    ASSERT_EQ(seen.copious.size(), 1u);
+    EXPECT_EQ(seen.copious[0].word, 77);
+    EXPECT_EQ(seen.copious[0].data, data);
+    EXPECT_EQ(seen.copious[0].at.red, 255);
+    EXPECT_DOUBLE_EQ(seen.copiousMatrix[0].m[1][3], 3.0);
     EXPECT_EQ(pv()->mat.depth, 0);
 }
 

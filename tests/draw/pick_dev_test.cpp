@@ -1,5 +1,5 @@
 // The pick devices: their slots, and how each entry of device 1 records a hit by pick mode.
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "hier_shapes.h"
 #include "pick_fixture.h"
 

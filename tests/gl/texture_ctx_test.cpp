@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "RT/fbo_wrappers.h"
+#include "gl/context/fbo_avail.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/glcontext.h"
@@ -14,40 +14,6 @@
 #include "gl/texture_ctx.h"
 
 namespace {
-
-i32 gResizedW = 0, gResizedH = 0;
-i32 onResize(i32 w, i32 h) {
-    gResizedW = w;
-    gResizedH = h;
-    return 0;
-}
-
-TEST(WinResize, StoresTheWindowAndTellsTheHost) {
-    QmDispPubVars* p = QmDispPubVars::get();
-    ASSERT_NE(p->win, nullptr);
-    const DwinRec saved = *p->win;
-    const auto before = p->app.appFunc3;
-    p->app.appFunc3 = onResize;
-    EXPECT_EQ(diWinResize(5, 6, 320, 240), 0);
-    EXPECT_EQ(p->win->x, 5);
-    EXPECT_EQ(p->win->y, 6);
-    EXPECT_EQ(p->win->width, 320);
-    EXPECT_EQ(p->win->height, 240);
-    EXPECT_EQ(gResizedW, 320);
-    EXPECT_EQ(gResizedH, 240);
-    p->app.appFunc3 = before;
-    *p->win = saved;
-}
-
-TEST(ColorInit, CopiesTheWholeTable) {
-    DcolorEnv t{};
-    t.gradient = 1;
-    t.paletteCount = 16;
-    t.colors[47] = {1, 2, 3};
-    EXPECT_EQ(diColorInit(&t), 0);
-    EXPECT_EQ(std::memcmp(&LgColorEnv, &t, sizeof t), 0);
-    LgColorEnv = DcolorEnv{};
-}
 
 TEST(TextureContexts, SelectCreateAndDelete) {
     diTxtrCtxDelAll(1);

@@ -13,7 +13,6 @@
 #include "disp/callbacks.h"
 #include "disp/glcontext.h"
 #include "disp/gllevel.h"
-#include "gl/context/context_state.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_core.h"
 #include "test_env.h"

@@ -3,7 +3,7 @@
 
 #include "attrib_fixture.h"
 #include "disp/coords.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "gl_fixture.h"
 #include "norx_gl.h"
 

@@ -1,5 +1,5 @@
-// The copious decoder against a recording entity table: each primitive the decoder hands on
-// is kept with the attributes and values it came with.
+// The copious decoder against the recording device in the entity table: each primitive the
+// decoder hands on is kept with the attributes and values it came with.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "disp.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "norx_core.h"
+#include "recorder.h"
 #include "test_env.h"
 
 extern i32 gDispErrId;
@@ -33,45 +34,44 @@ inline void keep(const std::string& kind, std::vector<float> v, const DwireAt& a
     rec.prims.push_back({kind, std::move(v), at});
     rec.matDepth.push_back(QmDispPubVars::get()->mat.depth);
 }
-inline i32 recPoint(DpointRec* r) {
-    keep("point", {r->x, r->y}, r->at);
-    return rec.answer;
-}
-inline i32 recLine2(i32, const Dline2Rec* r) {
-    keep("line", {r->x1, r->y1, r->x2, r->y2}, r->at);
-    return rec.answer;
-}
-inline i32 recPline2(const Dpline2Rec* r) {
-    const float* p = static_cast<const float*>(r->pts);
-    keep("pline", std::vector<float>(p, p + 2 * r->count), r->at);
-    return rec.answer;
-}
-inline i32 recPoly2(const Dpoly2Rec* r) {
-    std::vector<float> v{float(r->contours)};
-    int total = 0;
-    for (int i = 0; i < r->contours; ++i) total += r->counts[i];
-    v.insert(v.end(), r->pts, r->pts + 2 * total);
-    keep("poly", v, r->at);
-    return rec.answer;
-}
-inline i32 recCircle2(i32, const Dcircle2Rec* r) {
-    keep(r->fill ? "disc" : "circle", {float(r->cx), float(r->cy), float(r->radius)}, r->at);
-    return rec.answer;
-}
-inline i32 recArc2(i32, const Darc2Rec* r) {
-    keep("arc", {float(r->cx), float(r->cy), float(r->radius), float(r->start), float(r->end)}, r->at);
-    return rec.answer;
-}
-inline i32 recTriag2(const Dtriag2Rec* r) {
-    std::vector<float> v{float(r->prim), float(r->count)};
-    v.insert(v.end(), r->pts, r->pts + 2 * r->count);
-    keep("triag", v, r->at);
-    return rec.answer;
-}
-inline i32 recTexQuad3(const DtexQuad3Rec* r) {
-    keep(std::string("image:") + r->image,
-         {float(r->place.m[0][3]), float(r->place.m[1][3]), float(r->width), float(r->height)}, r->at);
-    return rec.answer;
+// What a call of the recording device leaves in rec, by entity slot; the slots answer
+// rec.answer.
+inline void notePrim(const ::rec::Call& c) {
+    ::rec::result() = rec.answer;
+    const std::string& s = c.slot;
+    if (s == "entPoint") {
+        const auto* r = static_cast<const DpointRec*>(c.p);
+        keep("point", {r->x, r->y}, r->at);
+    } else if (s == "entLine2") {
+        const auto* r = static_cast<const Dline2Rec*>(c.p);
+        keep("line", {r->x1, r->y1, r->x2, r->y2}, r->at);
+    } else if (s == "entPline2") {
+        const auto* r = static_cast<const Dpline2Rec*>(c.p);
+        const float* p = static_cast<const float*>(r->pts);
+        keep("pline", std::vector<float>(p, p + 2 * r->count), r->at);
+    } else if (s == "entPoly2") {
+        const auto* r = static_cast<const Dpoly2Rec*>(c.p);
+        std::vector<float> v{float(r->contours)};
+        int total = 0;
+        for (int i = 0; i < r->contours; ++i) total += r->counts[i];
+        v.insert(v.end(), r->pts, r->pts + 2 * total);
+        keep("poly", v, r->at);
+    } else if (s == "entCircle2") {
+        const auto* r = static_cast<const Dcircle2Rec*>(c.p);
+        keep(r->fill ? "disc" : "circle", {float(r->cx), float(r->cy), float(r->radius)}, r->at);
+    } else if (s == "entArc2") {
+        const auto* r = static_cast<const Darc2Rec*>(c.p);
+        keep("arc", {float(r->cx), float(r->cy), float(r->radius), float(r->start), float(r->end)}, r->at);
+    } else if (s == "entTriag2") {
+        const auto* r = static_cast<const Dtriag2Rec*>(c.p);
+        std::vector<float> v{float(r->prim), float(r->count)};
+        v.insert(v.end(), r->pts, r->pts + 2 * r->count);
+        keep("triag", v, r->at);
+    } else if (s == "entTextureQuad3") {
+        const auto* r = static_cast<const DtexQuad3Rec*>(c.p);
+        keep(std::string("image:") + r->image,
+             {float(r->place.m[0][3]), float(r->place.m[1][3]), float(r->width), float(r->height)}, r->at);
+    }
 }
 inline i32 quiet() { return 0; }
 
@@ -115,6 +115,7 @@ protected:
         *p->curVu = savedView_;
         p->mat = savedMat_;
         p->pick = DspPickVars{};
+        ::rec::reset();
     }
     // The view's pixel rectangle: 400 x 400 from the window's corner.
     static void viewRect400() {
@@ -131,14 +132,10 @@ protected:
         t.devLoadMatrix = t.devPushMatrix = t.devPopMatrix = t.devResetMatrix = t.devSetView = quiet;
         DspEntTable& e = p->dev.ent;
         e.entCopious2 = drCopious2;
-        e.entPoint = recPoint;
-        e.entLine2 = recLine2;
-        e.entPline2 = recPline2;
-        e.entPoly2 = recPoly2;
-        e.entCircle2 = recCircle2;
-        e.entArc2 = recArc2;
-        e.entTriag2 = recTriag2;
-        e.entTextureQuad3 = recTexQuad3;
+        ::rec::reset();
+        ::rec::installEnt<0>(e, {"entPoint", "entLine2", "entPline2", "entPoly2", "entCircle2", "entArc2",
+                                 "entTriag2", "entTextureQuad3"});
+        ::rec::onCall() = notePrim;
     }
     static i32 draw(const std::vector<float>& s, i32 word = 0, u8 flags = 0) {
         const DcopiousRec r{DwireAt{flags, 10, 20, 30, 1, 2}, word, s.data()};

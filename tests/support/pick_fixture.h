@@ -1,5 +1,5 @@
-// Shared set-up of the picking tests: a known view and matrix, a clean pick state, and a
-// recording device whose 2D slots keep what the entity functions send them.
+// Shared set-up of the picking tests: a known view and matrix, a clean pick state, and the
+// recording device in the 2D slots, whose calls are kept in seen as the pick tests read them.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,8 @@
 #include "disp/coords.h"
 #include "disp/lstyle.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
+#include "recorder.h"
 #include "test_env.h"
 
 namespace picktest {
@@ -59,87 +60,62 @@ struct Recorder {
     }
 };
 
-inline Recorder rec;
+inline Recorder seen;
 
-inline i32 recAttrib(const DwireAt* at) {
-    rec.attribs.push_back(*at);
-    return 0;
+// What a call of the recording device leaves in seen, by slot; the slots answer seen.answer.
+inline void noteCall(const rec::Call& c) {
+    rec::result() = seen.answer;
+    const std::string& s = c.slot;
+    if (s == "devSetAttrib") {
+        seen.attribs.push_back(c.wire);
+        rec::result() = 0;
+    } else if (s == "devPoints2" || s == "devLine2" || s == "devPolyline2") {
+        const std::string name = s == "devPoints2" ? "points2" : s == "devLine2" ? "line2" : "polyline2";
+        seen.calls.push_back(Call(name, pairs(static_cast<int>(c.pts.size() / 2), c.pts.data())));
+    } else if (s == "devPrimitive2") {
+        Call k{"primitive2", pairs(c.b, static_cast<const float*>(c.p))};
+        k.a = c.a;
+        seen.calls.push_back(k);
+    } else if (s == "devPolygon2") {
+        Call k{"polygon2", pairs(c.b, c.pts.data())};
+        k.a = c.a;
+        k.b = c.b;
+        seen.calls.push_back(k);
+    } else if (s == "devMarker2") {
+        Call k{"marker2"};
+        k.rec = c.p;
+        seen.calls.push_back(k);
+    } else if (s == "devPolylineDev") {
+        Call k{"polylineDev"};
+        for (size_t i = 0; i + 1 < c.v.size(); i += 2) k.pts.push_back({float(c.v[i]), float(c.v[i + 1])});
+        seen.calls.push_back(k);
+    } else if (s == "devPoints3") {
+        Call k{"points3"};
+        for (size_t i = 0; i + 2 < c.pts.size(); i += 3) k.pts.push_back({c.pts[i], c.pts[i + 1]});
+        seen.calls.push_back(k);
+    } else if (s == "devHierPline3") {
+        Call k{"hierPline3"};
+        k.rec = c.p;
+        seen.calls.push_back(k);
+    } else if (s == "devTextureQuad2") {
+        Call k{"textureQuad2", {{c.pts[0], c.pts[1]}}};
+        k.w = c.w;
+        k.h = c.h;
+        seen.calls.push_back(k);
+    } else if (s == "entCopious2") {
+        seen.copious.push_back(*static_cast<const DcopiousRec*>(c.p));
+        seen.copiousScale.push_back(QmDispPriVars::get()->symbolScale);
+        seen.copiousMatrix.push_back(QmDispPubVars::get()->mat.obj);
+    } else if (s == "entArrow3") {
+        seen.arrows.push_back(*static_cast<const Darrow3Rec*>(c.p));
+        seen.arrowIds.push_back(c.a);
+    } else if (s == "entCircle2") {
+        seen.circles.push_back(*static_cast<const Dcircle2Rec*>(c.p));
+    } else if (s == "entPoint3") {
+        seen.points3.push_back(*static_cast<const Dpoint3Rec*>(c.p));
+    }
 }
-inline i32 recPoints2(i32 n, const float* p) {
-    rec.calls.push_back(Call("points2", pairs(n, p)));
-    return rec.answer;
-}
-inline i32 recLine2(const float* a, const float* b) {
-    rec.calls.push_back(Call("line2", {{a[0], a[1]}, {b[0], b[1]}}));
-    return rec.answer;
-}
-inline i32 recPolyline2(i32 n, const float* p) {
-    rec.calls.push_back(Call("polyline2", pairs(n, p)));
-    return rec.answer;
-}
-inline i32 recPrimitive2(i32 prim, i32 n, const float* p) {
-    Call c{"primitive2", pairs(n, p)};
-    c.a = prim;
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recPolygon2(i32 contours, const i32*, i32 total, const float* p) {
-    Call c{"polygon2", pairs(total, p)};
-    c.a = contours;
-    c.b = total;
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recMarker2(const DframeRec* f) {
-    Call c{"marker2"};
-    c.rec = f;
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recPolylineDev(i32 n, const i32* p) {
-    Call c{"polylineDev"};
-    for (int i = 0; i < n; ++i) c.pts.push_back({float(p[2 * i]), float(p[2 * i + 1])});
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recPoints3(i32 n, const float* p, const float*) {
-    Call c{"points3"};
-    for (int i = 0; i < n; ++i) c.pts.push_back({p[3 * i], p[3 * i + 1]});
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recHier(double, i32, const float*, const float*, const DhierNode* nodes, const float*) {
-    Call c{"hierPline3"};
-    c.rec = nodes;
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recTexQuad(const char*, i32, float, i32, const float* corner, double w, double h) {
-    Call c{"textureQuad2", {{corner[0], corner[1]}}};
-    c.w = w;
-    c.h = h;
-    rec.calls.push_back(c);
-    return rec.answer;
-}
-inline i32 recCopious2(const DcopiousRec* r) {
-    rec.copious.push_back(*r);
-    rec.copiousScale.push_back(QmDispPriVars::get()->symbolScale);
-    rec.copiousMatrix.push_back(QmDispPubVars::get()->mat.obj);
-    return rec.answer;
-}
-inline i32 recArrow3(i32 id, const Darrow3Rec* r) {
-    rec.arrows.push_back(*r);
-    rec.arrowIds.push_back(id);
-    return rec.answer;
-}
-inline i32 recCircle2(i32, const Dcircle2Rec* r) {
-    rec.circles.push_back(*r);
-    return rec.answer;
-}
-inline i32 recPoint3(Dpoint3Rec* r) {
-    rec.points3.push_back(*r);
-    return rec.answer;
-}
+
 inline i32 noMatrix() { return 0; }
 
 inline QmDispPubVars* pv() { return QmDispPubVars::get(); }
@@ -203,7 +179,7 @@ protected:
         diPickPolyLog(0, nullptr);
         p->pick = DspPickVars{};
         p->pass.skipEntities = 0;
-        p->faceDispMode = 4;
+        p->faceDispMode = kFaceModeShadedDepth;
         p->stripSkip = 0;
         setView(1, 1, 0, 0);
         DviewRec* v = p->curVu;
@@ -211,7 +187,7 @@ protected:
         v->height = 400, v->width = 400, v->extent = 200;
         diSetDspSpace(0);
         recordingDevice(0);
-        rec.clear();
+        seen.clear();
     }
     void TearDown() override {
         QmDispPubVars* p = pv();
@@ -223,6 +199,7 @@ protected:
         p->pass = savedPass_;
         p->pick = DspPickVars{};
         p->stripSkip = 0;
+        rec::reset();
     }
 
     // Installs the recorders into every 2D slot (and points3, the copious, arrow, circle
@@ -232,22 +209,10 @@ protected:
         t.kind = code;
         pv()->dev.devCode = code;
         quietMatrixSlots();
-        t.devSetAttrib = recAttrib;
-        t.devPoints2 = recPoints2;
-        t.devLine2 = recLine2;
-        t.devPolyline2 = recPolyline2;
-        t.devPrimitive2 = recPrimitive2;
-        t.devPolygon2 = recPolygon2;
-        t.devMarker2 = recMarker2;
-        t.devPolylineDev = recPolylineDev;
-        t.devPoints3 = recPoints3;
-        t.devHierPline3 = recHier;
-        t.devTextureQuad2 = recTexQuad;
-        DspEntTable& e = entTable();
-        e.entCopious2 = recCopious2;
-        e.entArrow3 = recArrow3;
-        e.entCircle2 = recCircle2;
-        e.entPoint3 = recPoint3;
+        rec::install<0>(t, {"devSetAttrib", "devPoints2", "devLine2", "devPolyline2", "devPrimitive2", "devPolygon2",
+                            "devMarker2", "devPolylineDev", "devPoints3", "devHierPline3", "devTextureQuad2"});
+        rec::installEnt<0>(entTable(), {"entCopious2", "entArrow3", "entCircle2", "entPoint3"});
+        rec::onCall() = noteCall;
     }
     // Installs a real device by code and keeps its matrix slots quiet.
     static void realDevice(i32 code) {

@@ -57,7 +57,9 @@ struct Call {
     std::string slot;
     i32 a = 0, b = 0;          // leading integer arguments (id, count, kind ...)
     const void* p = nullptr;   // the main pointer argument (record, points, facets)
-    std::vector<float> pts;    // points of a polyline record
+    std::vector<float> pts;    // points of a polyline record, or the pairs of a 2D slot
+    std::vector<float> box;    // lo x, lo y, hi x, hi y of devObjPolyline2
+    double w = 0, h = 0;       // size of devTextureQuad2
     std::vector<int> v;        // device pixels, or the six bytes of an attribute record
     DwireAt wire{};            // the record given to devSetAttrib
     std::string text;          // the text given to devText2
@@ -151,10 +153,42 @@ inline void capture(Call& c, i32 id, const Dpline3Rec* r) {   // devObjPolyline3
         c.pts.push_back(r->kind == 1 ? static_cast<const float*>(r->pts)[i]
                                      : static_cast<float>(static_cast<const double*>(r->pts)[i]));
 }
-inline void capture(Call& c, i32 contours, const i32*, i32 total, const float* pts) {   // devObjPolygon2
+inline void capture(Call& c, const float* a, const float* b) {   // devLine2
+    c.p = a;
+    c.pts = {a[0], a[1], b[0], b[1]};
+}
+// devPoints3 (count, triples, colours), and devObjLine2 / devObjLine3 (id, a, b), which share
+// its signature: only the points of devPoints3 are kept.
+inline void capture(Call& c, i32 n, const float* first, const float*) {
+    c.a = n;
+    c.p = first;
+    if (c.slot == "devPoints3") c.pts.assign(first, first + 3 * (n > 0 ? n : 0));
+}
+inline void capture(Call& c, const char*, i32, float, i32, const float* corner, double w,
+                    double h) {   // devTextureQuad2
+    c.p = corner;
+    c.pts = {corner[0], corner[1]};
+    c.w = w;
+    c.h = h;
+}
+inline void capture(Call& c, i32 n, const float* pts) {   // devPoints2, devPolyline2
+    c.a = n;
+    c.p = pts;
+    c.pts.assign(pts, pts + 2 * (n > 0 ? n : 0));
+}
+inline void capture(Call& c, i32 contours, const i32*, i32 total, const float* pts) {   // devPolygon2, devObjPolygon2
     c.a = contours;
     c.b = total;
     c.p = pts;
+    c.pts.assign(pts, pts + 2 * (total > 0 ? total : 0));
+}
+inline void capture(Call& c, i32 kind, i32 n, const void* pts, const float* lo, const float* hi) {   // devObjPolyline2
+    c.a = kind;
+    c.b = n;
+    c.p = pts;
+    const float* f = static_cast<const float*>(pts);
+    c.pts.assign(f, f + 2 * (n > 0 ? n : 0));
+    c.box = {lo[0], lo[1], hi[0], hi[1]};
 }
 inline void capture(Call& c, u8 kind, i32 n, const u32*, const void* verts) {   // devTriStripWire3
     c.a = kind;

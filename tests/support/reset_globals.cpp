@@ -9,7 +9,7 @@
 #include "disp/gllevel.h"
 #include "disp/output.h"
 #include "disp/plot.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_core.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
 #include "disp/glscreen.h"
 #include "disp/gllevel.h"
@@ -42,7 +43,7 @@ protected:
         w->views[0].visible = 1;
         pub->curVu = &w->views[0];
         diGLDevInstall();
-        pub->dev.devCode = 0;
+        pub->dev.devCode = kDspDevScreen;
         pub->dev.dev.devSetView();
         DspSetMat();
         QmGLResetStates();

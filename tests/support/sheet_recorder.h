@@ -1,4 +1,4 @@
-// A device that records what the sheet frame and the view border draw, over a view whose
+// The recording device, keeping what the sheet frame and the view border draw, over a view whose
 // device and view-plane coordinates meet simply: device (cx + x, cy - y) for plane (x, y).
 #pragma once
 
@@ -12,6 +12,7 @@
 #include "disp/module.h"
 #include "disp/plot.h"
 #include "norx_core.h"
+#include "recorder.h"
 #include "test_env.h"
 
 extern i32 gDispErrId;
@@ -36,31 +37,15 @@ inline std::vector<Call> callsOf(const std::string& slot) {
     return out;
 }
 
-inline i32 recAttrib(const DwireAt*) {
-    calls().push_back({"attrib", {}, ""});
-    return 0;
-}
-inline i32 recPolyline2(i32 n, const float* p) {
-    calls().push_back({"polyline2", std::vector<float>(p, p + 2 * n), ""});
-    return 0;
-}
-inline i32 recLine2(const float* a, const float* b) {
-    calls().push_back({"line2", {a[0], a[1], b[0], b[1]}, ""});
-    return 0;
-}
-inline i32 recText2(const float* p, const char* t) {
-    calls().push_back({"text2", {p[0], p[1]}, t});
-    return 0;
-}
-inline i32 recLineDev(const i32* a, const i32* b) {
-    calls().push_back({"lineDev", {float(a[0]), float(a[1]), float(b[0]), float(b[1])}, ""});
-    return 0;
-}
-inline i32 recPolylineDev(i32 n, const i32* p) {
-    Call c{"polylineDev", {}, ""};
-    for (int i = 0; i < 2 * n; ++i) c.v.push_back(float(p[i]));
-    calls().push_back(c);
-    return 0;
+// What a call of the recording device leaves in calls(), under the sheet tests' names.
+inline void noteCall(const ::rec::Call& c) {
+    const std::string& s = c.slot;
+    if (s == "devSetAttrib") calls().push_back({"attrib", {}, ""});
+    else if (s == "devPolyline2") calls().push_back({"polyline2", c.pts, ""});
+    else if (s == "devLine2") calls().push_back({"line2", c.pts, ""});
+    else if (s == "devText2") calls().push_back({"text2", c.pts, c.text});
+    else if (s == "devLineDev" || s == "devPolylineDev")
+        calls().push_back({s == "devLineDev" ? "lineDev" : "polylineDev", std::vector<float>(c.v.begin(), c.v.end()), ""});
 }
 
 inline const char* msg(int n) { return LuMsg(LuDispMsgID(), n); }
@@ -78,13 +63,10 @@ protected:
         v->sx = v->sy = 1;
         v->cx = 200;
         v->cy = 150;
-        DspDevTable& t = pv->dev.dev;
-        t.devSetAttrib = recAttrib;
-        t.devPolyline2 = recPolyline2;
-        t.devLine2 = recLine2;
-        t.devText2 = recText2;
-        t.devLineDev = recLineDev;
-        t.devPolylineDev = recPolylineDev;
+        ::rec::reset();
+        ::rec::install<0>(pv->dev.dev,
+                          {"devSetAttrib", "devPolyline2", "devLine2", "devText2", "devLineDev", "devPolylineDev"});
+        ::rec::onCall() = noteCall;
         LgPlotParam = DplotParam{};
         calls().clear();
         log_.clear();
@@ -92,6 +74,7 @@ protected:
     void TearDown() override {
         QmDispPubVars* pv = QmDispPubVars::get();
         pv->dev.dev = savedDev_;
+        ::rec::reset();
         *pv->curVu = savedView_;
         *pv->win = savedWin_;
         LgPlotParam = DplotParam{};

@@ -16,6 +16,7 @@
 #include "disp/globals.h"
 #include "disp/output.h"
 #include "norx_core.h"
+#include "recorder.h"
 
 namespace texttest {
 
@@ -48,8 +49,9 @@ struct Call {
     i32 count() const { return static_cast<i32>(pts.size() / 2); }
 };
 
-// Replaces the polyline and polygon slots (2D and object space) and the matrix slots of the
-// device table with recorders for the life of the object.
+// Puts the recording device into the polyline and polygon slots (2D and object space) and
+// the push and pop slots of the device table for the life of the object, and keeps what
+// those calls drew.
 class Recorder {
 public:
     Recorder();
@@ -125,31 +127,6 @@ inline ViewScope::~ViewScope() {
     LgWireImgQuality = quality_;
 }
 
-namespace rec {
-
-inline i32 record(Call c) {
-    Recorder::calls().push_back(std::move(c));
-    return Recorder::answer();
-}
-
-inline std::vector<float> pairs(i32 n, const float* p) { return std::vector<float>(p, p + 2 * (n > 0 ? n : 0)); }
-
-inline i32 polyline2(i32 n, const float* p) { return record(Call{"devPolyline2", 0, 0, pairs(n, p), {}}); }
-inline i32 polygon2(i32 contours, const i32*, i32 total, const float* p) {
-    return record(Call{"devPolygon2", 0, contours, pairs(total, p), {}});
-}
-inline i32 objPolyline2(i32 kind, i32 n, const void* p, const float* lo, const float* hi) {
-    return record(Call{"devObjPolyline2", kind, 0, pairs(n, static_cast<const float*>(p)), {lo[0], lo[1], hi[0], hi[1]}});
-}
-inline i32 objPolygon2(i32 contours, const i32*, i32 total, const float* p) {
-    return record(Call{"devObjPolygon2", 0, contours, pairs(total, p), {}});
-}
-inline i32 pushMatrix() { return record(Call{"devPushMatrix", 0, 0, {}, {}}); }
-inline i32 popMatrix() { return record(Call{"devPopMatrix", 0, 0, {}, {}}); }
-inline i32 loadMatrix() { return 0; }
-
-}  // namespace rec
-
 inline std::vector<Call>& Recorder::calls() {
     static std::vector<Call> c;
     return c;
@@ -162,28 +139,28 @@ inline std::vector<Call> Recorder::drawn() {
     return out;
 }
 
-inline i32& Recorder::answer() {
-    static i32 a = 0;
-    return a;
-}
+inline i32& Recorder::answer() { return rec::result(); }
 
 inline Recorder::Recorder() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
     saved_ = t;
     calls().clear();
-    answer() = 0;
-    t.devPolyline2 = rec::polyline2;
-    t.devPolygon2 = rec::polygon2;
-    t.devObjPolyline2 = rec::objPolyline2;
-    t.devObjPolygon2 = rec::objPolygon2;
-    t.devPushMatrix = rec::pushMatrix;
-    t.devPopMatrix = rec::popMatrix;
-    t.devLoadMatrix = rec::loadMatrix;
+    rec::reset();
+    rec::install<0>(t, {"devPolyline2", "devPolygon2", "devObjPolyline2", "devObjPolygon2", "devPushMatrix",
+                        "devPopMatrix"});
+    t.devLoadMatrix = diNullDevLoadMatrix;
+    rec::onCall() = [](const rec::Call& c) {
+        Call t{c.slot, 0, 0, c.pts, c.box};
+        if (c.slot == "devObjPolyline2") t.kind = c.a;
+        if (c.slot == "devPolygon2" || c.slot == "devObjPolygon2") t.contours = c.a;
+        calls().push_back(t);
+    };
 }
 
 inline Recorder::~Recorder() {
     QmDispPubVars::get()->dev.dev = saved_;
     calls().clear();
+    rec::reset();
 }
 
 inline ConfigFile::ConfigFile(const std::string& text) {

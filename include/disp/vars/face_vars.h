@@ -5,6 +5,16 @@
 constexpr int kLstyleCount = 16;
 constexpr int kLstyleDefLen = 18;   // with its end byte
 
+// Face display modes: how the facet, triangle and strip functions draw faces.
+enum : i32 {
+    kFaceModeShaded = 1,        // shaded, lights follow the view
+    kFaceModeWire = 2,          // the triangles' outlines
+    kFaceModeNone = 3,          // nothing
+    kFaceModeShadedDepth = 4,   // shaded with the z-buffer on for the call (the default)
+    kFaceModeEdges = 5,         // the special face path: edges of shaded faces
+    kFaceModeShadedLit = 6,     // shaded, lights follow the view, as mode 1
+};
+
 struct DspFaceVars {
     // The face attributes in force; colours as red, green, blue in 0 to 1.
     float res0 = 0.0f;

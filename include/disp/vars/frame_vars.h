@@ -10,6 +10,7 @@ struct DspFrameVars {
     i32 phase = 0;
     i32 travExitCode = 0; // written by the host; diTravExit compares its code with it
     i32 blankedView = 0;  // toggled by diRevVis: nonzero, the blanked entities are shown
+    i32 vboReset = 0;     // set by diVBOClear: every buffer of the context group was dropped
     u8 markupImage = 0;   // a mark-up balloon drew an image; read by the host
     u8 framedContent = 0; // textured content was drawn framed this frame; cleared per frame draw
 };

@@ -6,6 +6,7 @@
 
 namespace PkDi {
 
+// Not built yet: compiling and linking programs; use() switches to one that exists.
 void GLSLProgram::use() {
     glUseProgram(id_);
     LgDspShdrActiveId = id_;

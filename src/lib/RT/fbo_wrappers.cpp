@@ -5,10 +5,12 @@
 #include "RT/fbo_wrappers.h"
 #include "disp/glcontext.h"
 #include "disp/offscreen.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
+#include "gl/state/zbuffer_pixels.h"
 
 namespace {
-i32 gFboAvail = -1;
 i32 gStatusFails = 0;
 
 bool core() { return LgGLVerNum >= 3.0; }
@@ -83,13 +85,6 @@ void diRBOStorageMS(u32 target, i32 samples, u32 format, i32 w, i32 h) {
     if (core()) glRenderbufferStorageMultisample(target, samples, format, w, h);
     else if (ext("GL_EXT_framebuffer_multisample")) glRenderbufferStorageMultisampleEXT(target, samples, format, w, h);
 }
-
-i32 diFBOAvail() {
-    if (gFboAvail < 0) gFboAvail = (core() || diGLHasExtension("GL_EXT_framebuffer_object")) ? 1 : 0;
-    return gFboAvail;
-}
-
-void diFBOAvailForget() { gFboAvail = -1; }
 
 void diFBOStatusFailNext(i32 n) { gStatusFails = n > 0 ? n : 0; }
 

@@ -2,8 +2,7 @@
 #pragma once
 #include "disp/types.h"
 
-// Makes the next diFBOAvail decide again (after the driver changed).
-void diFBOAvailForget();
+#include "gl/context/fbo_avail.h"
 // Test hook: the next n completeness checks report an incomplete frame buffer.
 void diFBOStatusFailNext(i32 n);
 // The bound draw frame buffer (0: the window).

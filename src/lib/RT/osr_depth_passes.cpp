@@ -20,7 +20,10 @@
 #include "disp/util.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 

@@ -9,7 +9,10 @@
 #include "disp/offscreen.h"
 #include "disp/passes.h"
 #include "disp/shaders.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "norx_gl.h"
 
 i32 LgRTEEnable = 1;
@@ -35,7 +38,7 @@ void start(int chain) {
         gHeight = wh;
     }
     for (int i = 0; i < kTargets; ++i) {
-        QM::OSR::RTColorF*& t = pri->rtEcho[chain][i];
+        DspOwnedPtr<QM::OSR::RTColorF>& t = pri->rtEcho[chain][i];
         if (!t) t = new QM::OSR::RTColorF(ww, wh);
         pub->osr.rtEchoTex[chain][i] = t->colorId();
     }
@@ -57,7 +60,7 @@ void next(int chain, i32 i) {
     // Six targets: passes after the first go to targets 1 to 5.
     if (i < 0 || i > kTargets - 2) return;
     QmDispPriVars* pri = QmDispPriVars::get();
-    QM::OSR::RTColorF* const* row = pri->rtEcho[chain];
+    const DspOwnedPtr<QM::OSR::RTColorF>* row = pri->rtEcho[chain];
     if (!row[i] || !row[i + 1]) return;
     row[i]->endRender();
     diShaderOn(PkDi::DepthPeel);

@@ -1,6 +1,7 @@
 #include "disp/PlnHiAnalyz.h"
 #include "disp/globals.h"
 
+// Not built yet: the planar highlight analysis drawing; only its parameters are kept.
 PlnHiAnalyz::PlnHiAnalyz() : frame(LgIdentMat) {}
 
 PlnHiAnalyz::PlnHiAnalyz(PlnHiAnalyz&& o) noexcept

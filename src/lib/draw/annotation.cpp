@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
 #include "disp/dr.h"
 #include "disp/output.h"
@@ -82,7 +83,7 @@ i32 measure(QmDispPubVars* pv, const DannoRec& r) {
 i32 drAnno(const DannoRec* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
     if (!r || drSkip(pv) || LgPrintActive || !pv->curVu) return 0;
-    if (pv->dev.devCode == 5) return measure(pv, *r);
+    if (pv->dev.devCode == kDspDevExtent) return measure(pv, *r);
     const _Dmatrix3 saved = pv->mat.obj;
     float anchor[3] = {r->anchor[0], r->anchor[1], r->anchor[2]};
     if (useOffset(*r)) {

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "disp/coords.h"
+#include "disp/devices.h"
 #include "disp/dr.h"
 #include "disp/fonts.h"
 #include "disp/glstate.h"
@@ -80,7 +81,7 @@ i32 drBalloon(const DballoonRec* r) {
     const DviewRec* v = pv->curVu;
     if (!r || !v || diDrawTransCheck(r->transFlag)) return 0;
     DspEntTable& ent = pv->dev.ent;
-    const bool pick = scr::pickDevice(pv), extents = pv->dev.devCode == 5;
+    const bool pick = scr::pickDevice(pv), extents = pv->dev.devCode == kDspDevExtent;
     // On the extents device every part is measured whatever the slots answer.
     auto ends = [extents](i32 res) { return res != 0 && !extents; };
     diShdrOff();

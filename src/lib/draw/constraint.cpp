@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "disp/colors.h"
+#include "disp/devices.h"
 #include "disp/config.h"
 #include "disp/coords.h"
 #include "disp/dr.h"
@@ -67,14 +68,14 @@ i32 drCns2(const DcnsRec* r) {
         case 6: cx = x - hw, cy = y - 2 * h; break;
         default: break;
     }
-    const bool device8 = pv->dev.devCode == 8;
+    const bool device8 = pv->dev.devCode == kDspDevPickVar;
     const bool hidden = !device8 && outsideView(*v, cx, cy, w, h);
     if ((scr::pickDevice(pv) || scr::facePass(pv)) && !hidden) {
         DtexQuadRec q = scr::quad(r->at, cx, cy, p[2], w, h);
         q.image = r->icon;
         q.quadMode = r->plain ? 1 : 4;
+        // Translucent icons draw lit through the quad's own face attributes.
         if (LgDispTransIcon && !r->plain) q.opacity = 0.99f;
-        // Not built yet: the lit flag of the 2D textured quad for translucent icons
         if (const i32 res = pv->dev.ent.entTextureQuad2(&q)) return res;
     }
     if (r->count > 0 && LgDispTransIcon && scr::wirePass(pv) && !hidden) {

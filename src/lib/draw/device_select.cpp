@@ -67,7 +67,7 @@ i32 diSetDspDev(i32 code) {
         diSetDspSpace(spaceOf(d, kOfExtent));
         diExtentDevInstall();
         break;
-    case 4:
+    case kDspDevRefused4:
         // Device 4 has a draw space of its own but no device.
         diSetDspSpace(spaceOf(d, kOfDev4));
         dspErr(kErrDevCode);

@@ -8,7 +8,7 @@
 #include "disp/glstate.h"
 #include "disp/pick.h"
 #include "disp/util.h"
-#include "gl/context/context_state.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "norx_core.h"
 
 namespace {
@@ -35,7 +35,7 @@ bool faceVisible(const DfaceDspAt& at, bool perVertexColours, const float* lo, c
     if (diDrawTransCheck(t) == 1) return false;
     if (!(at.flags & kAtNoBoxTest) && diBoxCheck(lo, hi) == 1) return false;
     *mode = pub->faceDispMode;
-    return *mode >= 1 && *mode <= 6;
+    return *mode >= kFaceModeShaded && *mode <= kFaceModeShadedLit;
 }
 
 // Sends one triangle as a closed 3D polyline of four points.
@@ -79,12 +79,8 @@ i32 triSetWire(const DtriSet* rec, const DwireAt& w) {
 // z-buffer back as it was afterwards.
 class FacetDepth {
 public:
-    FacetDepth() : before_(diGLDevState().zbuffer) { diZbufferSet(3); }
-    ~FacetDepth() {
-        if (before_ == kZbufOn) return;
-        diZbufferSet(0);
-        diGLDevState().zbuffer = before_;
-    }
+    FacetDepth() : before_(diZbufferOnForCall()) {}
+    ~FacetDepth() { diZbufferPutBack(before_); }
     FacetDepth(const FacetDepth&) = delete;
     FacetDepth& operator=(const FacetDepth&) = delete;
 
@@ -106,18 +102,18 @@ i32 doFacetSet3(const DfacetSetRec* rec) {
     i32 mode;
     if (!faceVisible(rec->at, false, rec->lo, rec->hi, &mode)) return 0;
     switch (mode) {
-    case 1:
-    case 6:
+    case kFaceModeShaded:
+    case kFaceModeShadedLit:
         faceAttrib(rec->at);
         facetBatches(rec);
         return 0;
-    case 4: {
+    case kFaceModeShadedDepth: {
         faceAttrib(rec->at);
         FacetDepth depth;
         facetBatches(rec);
         return 0;
     }
-    case 2: {
+    case kFaceModeWire: {
         const DwireAt w = faceWire(rec->at);
         wireAttrib(w);
         for (i32 i = 0; i < rec->count; ++i) {
@@ -135,17 +131,17 @@ i32 doTriSet3(i32 parent, i32 id, const DtriSet* rec) {
     i32 mode;
     if (!faceVisible(rec->at, rec->colors != nullptr, rec->lo, rec->hi, &mode)) return 0;
     switch (mode) {
-    case 1:
-    case 4:
-    case 6:
+    case kFaceModeShaded:
+    case kFaceModeShadedDepth:
+    case kFaceModeShadedLit:
         faceAttrib(rec->at);
         return dev().devTriSet3(parent, id, rec);
-    case 2: {
+    case kFaceModeWire: {
         const DwireAt w = faceWire(rec->at);
         wireAttrib(w);
         return triSetWire(rec, w);
     }
-    case 5:
+    case kFaceModeEdges:
         if (!rec->normals) return rec->colors ? dev().devTriSet3(parent, id, rec) : 0;
         if (QmDispPubVars::get()->drawMode == 2) {
             DwireAt w = faceWire(rec->at);
@@ -167,18 +163,18 @@ i32 doTriStrip3(i32 parent, i32 id, const DtriStrip* rec) {
     i32 mode;
     if (!faceVisible(rec->at, rec->colors != nullptr, rec->lo, rec->hi, &mode)) return 0;
     switch (mode) {
-    case 1:
-    case 4:
-    case 6:
+    case kFaceModeShaded:
+    case kFaceModeShadedDepth:
+    case kFaceModeShadedLit:
         if (pub->pass.hiddenLine == 1) return 0;
         faceAttrib(rec->at);
         dev().devTriStrip3(parent, id, rec);
         return 0;
-    case 2:
+    case kFaceModeWire:
         wireAttrib(faceWire(rec->at));
         dev().devTriStripWire3(rec->kind, rec->count, rec->index, rec->verts);
         return 0;
-    case 5:
+    case kFaceModeEdges:
         if (rec->normals) {
             if (pub->drawMode == 2) {
                 _Dcolor c = rec->at.front;

@@ -5,15 +5,18 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/pick.h"
-#include "draw/project.h"
+#include "core/state/current_vars.h"
+#include "core/views/project.h"
+#include "draw/null_entries.h"
 #include "norx_core.h"
 
 // Every entity function does nothing while a drawing pass asks to skip entities.
 inline bool drSkip(const QmDispPubVars* pv) { return pv->pass.skipEntities != 0; }
 
-// Attributes go to the device unless the record says they are already applied.
+// Attributes go to the device unless the record says they are already applied; a device
+// whose slot holds the null entry (the pick and extents devices) is not called.
 inline void drAttrib(DspDevTable& t, const DwireAt& at) {
-    if (!(at.flags & kAtApplied)) t.devSetAttrib(&at);
+    if (!(at.flags & kAtApplied) && t.devSetAttrib != diNullDevSetAttrib) t.devSetAttrib(&at);
 }
 
 // The wire attributes of a face record: its flags, front colour, style and width.

@@ -4,6 +4,7 @@
 
 #include "core/util/counts.h"
 #include "disp/dr.h"
+#include "disp/devices.h"
 #include "draw/dr_common.h"
 #include "draw/dr_strip_bufs.h"
 #include "norx_core.h"
@@ -40,7 +41,7 @@ i32 drFacetSet3(const DfacetSetRec* r) {
     if (boxSkips(r->at.flags, r->lo, r->hi)) return 0;
     DspDevTable& t = pv->dev.dev;
     drAttrib(t, drFaceWire(r->at));
-    if (!modeIn(pv->faceDispMode, {1, 2, 6})) return 0;
+    if (!modeIn(pv->faceDispMode, {kFaceModeShaded, kFaceModeWire, kFaceModeShadedLit})) return 0;
     const DevProj proj(pv);
     for (i32 i = 0; i < r->count; ++i) {
         const Dfacet& f = r->facets[i];
@@ -58,21 +59,32 @@ namespace {
 bool faceBegin(QmDispPubVars* pv, const DtriSet* r) {
     if (drSkip(pv)) return false;
     if (boxSkips(r->at.flags, r->lo, r->hi)) return false;
-    if (!modeIn(pv->faceDispMode, {1, 2, 4, 5, 6})) return false;
+    if (!modeIn(pv->faceDispMode,
+                {kFaceModeShaded, kFaceModeWire, kFaceModeShadedDepth, kFaceModeEdges, kFaceModeShadedLit})) {
+        return false;
+    }
     drAttrib(pv->dev.dev, drFaceWire(r->at));
     pv->pick.hit = 0;
     return true;
 }
+
+// What a triangle set or strip draws with once faceBegin lets it draw: the device table,
+// the pick state, the projection and the number of vertices the face has.
+struct FaceDraw {
+    FaceDraw(QmDispPubVars* pv, const DtriSet* r)
+        : t(pv->dev.dev), pick(pv->pick), proj(pv), nv(r->vertCount > 0 ? u32(r->vertCount) : 0) {}
+    DspDevTable& t;
+    DspPickVars& pick;
+    DevProj proj;
+    u32 nv;
+};
 
 }  // namespace
 
 i32 drTriSet3(i32, i32, const DtriSet* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
     if (!faceBegin(pv, r)) return 0;
-    DspDevTable& t = pv->dev.dev;
-    DspPickVars& pick = pv->pick;
-    const DevProj proj(pv);
-    const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
+    const auto [t, pick, proj, nv] = FaceDraw(pv, r);
     for (i32 i = 0; i < r->count; ++i) {
         const u32* tri = r->index + 3L * i;
         // A triangle naming a vertex the face does not have is left out.
@@ -117,11 +129,9 @@ i32 stripOutline(const u32* s, i32 n, i32* out) {
 i32 drTriStrip3(i32, i32, const DtriStrip* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
     if (!faceBegin(pv, r)) return 0;
-    DspDevTable& t = pv->dev.dev;
-    DspPickVars& pick = pv->pick;
-    const DevProj proj(pv);
-    const u32 nv = r->vertCount > 0 ? u32(r->vertCount) : 0;
-    const bool skipStrips = pv->stripSkip == 1 && (pv->dev.devCode == 9 || pv->dev.devCode == 11);
+    const auto [t, pick, proj, nv] = FaceDraw(pv, r);
+    const bool skipStrips =
+        pv->stripSkip == 1 && (pv->dev.devCode == kDspDevEmf || pv->dev.devCode == kDspDevHostStrips);
     DrStripBufs& b = drStripBufs();
     const u32* p = r->index;
     for (i32 s = 0; s < r->count; ++s) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "disp/dr.h"
+#include "disp/devices.h"
 #include "disp/matstack.h"
 #include "draw/dr_common.h"
 #include "norx_core.h"
@@ -53,7 +54,7 @@ i32 drTextureQuad2(const DtexQuadRec* r) {
     if (drSkip(pv)) return 0;
     DspDevTable& t = pv->dev.dev;
     const i32 code = pv->dev.devCode;
-    if (code != 5 && code != 1 && code != 8) {
+    if (code != kDspDevExtent && code != kDspDevPick && code != kDspDevPickVar) {
         const DevProj proj(pv);
         const double w = r->width, h = r->height;
         float pts[10];

@@ -27,19 +27,19 @@ i32 pixel(float v) {
 }  // namespace
 
 i32 drLine2(i32, const Dline2Rec* r) {
-    QmDispPubVars* pv = QmDispPubVars::get();
+    QmDispPubVars* pv = dspCurPub();
     if (drSkip(pv)) return 0;
     return line(pv, r->at, r->x1, r->y1, 0.0, r->x2, r->y2, 0.0);
 }
 
 i32 drLine3(i32, const Dline3Rec* r) {
-    QmDispPubVars* pv = QmDispPubVars::get();
+    QmDispPubVars* pv = dspCurPub();
     if (drSkip(pv)) return 0;
     return line(pv, r->at, r->x1, r->y1, r->z1, r->x2, r->y2, r->z2);
 }
 
 i32 drRect3(i32, const DrectRec* r) {
-    QmDispPubVars* pv = QmDispPubVars::get();
+    QmDispPubVars* pv = dspCurPub();
     if (drSkip(pv)) return 0;
     const DevProj proj(pv);
     float a[2], b[2];
@@ -67,13 +67,13 @@ i32 polyline(QmDispPubVars* pv, const DwireAt& at, u8 kind, int dim, i32 count, 
 }  // namespace
 
 i32 drPline2(const Dpline2Rec* r) {
-    QmDispPubVars* pv = QmDispPubVars::get();
+    QmDispPubVars* pv = dspCurPub();
     if (drSkip(pv)) return 0;
     return polyline(pv, r->at, r->kind, 2, r->count, r->pts);
 }
 
 i32 drPline3(i32, const Dpline3Rec* r) {
-    QmDispPubVars* pv = QmDispPubVars::get();
+    QmDispPubVars* pv = dspCurPub();
     if (drSkip(pv)) return 0;
     if (r->count >= 10) {
         const i32 box = diBoxCheck(r->lo, r->hi);
@@ -97,7 +97,7 @@ i32 drPline3(i32, const Dpline3Rec* r) {
 }
 
 i32 drHierPline3(const DhierPline3Rec* r) {
-    QmDispPubVars* pv = QmDispPubVars::get();
+    QmDispPubVars* pv = dspCurPub();
     if (drSkip(pv)) return 0;
     if (diBoxCheck(r->lo, r->hi) == 1) return 0;
     return pv->dev.dev.devHierPline3(r->tol, r->children, r->lo, r->hi, r->nodes, r->verts);

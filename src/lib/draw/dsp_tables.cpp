@@ -4,9 +4,7 @@
 #include "draw/draw_spaces.h"
 #include "draw/null_entries.h"
 
-void QmDispPubVars::initDspDev() {
-    DspDevTable& t = dev.dev;
-    t.kind = 0;
+void dspFillNullDevEntries(DspDevTable& t) {
     t.devLoadMatrix = diNullDevLoadMatrix;
     t.devPushMatrix = diNullDevPushMatrix;
     t.devPopMatrix = diNullDevPopMatrix;
@@ -47,6 +45,12 @@ void QmDispPubVars::initDspDev() {
     t.devTriEdge3 = diNullDevTriEdge3;
     t.devTextureQuad2 = diNullDevTextureQuad2;
     t.devCopyVerts3 = diNullDevCopyVerts3;
+}
+
+void QmDispPubVars::initDspDev() {
+    DspDevTable& t = dev.dev;
+    t.kind = 0;
+    dspFillNullDevEntries(t);
     t.devSpare = diNullSpare;
 }
 

@@ -4,11 +4,12 @@
 #include "core/pick/pick_area.h"
 #include "disp/QmDispVars.h"
 #include "disp/devices.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/pick.h"
 #include "draw/hier_walk.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "gl/screen/gl_dev_install.h"
+#include "core/views/project.h"
 
 namespace {
 
@@ -78,47 +79,15 @@ i32 extHierPline3(double tol, i32 children, const float*, const float*, const Dh
 
 i32 diExtentDevInstall() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
-    t.kind = 5;
-    t.devLoadMatrix = diGLDevLoadViewMatrix;
-    t.devPushMatrix = diDevNoop;
-    t.devPopMatrix = diGLDevReloadViewMatrix;
-    t.devResetMatrix = diGLDevPopMatrices;
-    t.devSetView = diNullDevSetView;
+    t.kind = kDspDevExtent;
+    // Entries that do nothing are the null entries of their slots; devSpare keeps its entry.
+    dspFillNullDevEntries(t);
+    diGLDevMatrixEntries(t);
     t.devSetAttrib = extSetAttrib;
-    t.devSetLight = diNullDevSetLight;
-    t.devSetFaceAttrib = diNullDevSetFaceAttrib;
-    t.devClearView = diNullDevClearView;
-    t.devClearScreen = diNullDevClearScreen;
     t.devPoints2 = extPoints2;
     t.devLine2 = extLine2;
     t.devPolyline2 = extPoints2;
-    t.devPrimitive2 = diNullDevPrimitive2;
-    t.devPolygon2 = diNullDevPolygon2;
-    t.devText2 = diNullDevText2;
-    t.devMarker2 = diNullDevMarker2;
-    t.devLineDev = diNullDevLineDev;
-    t.devPolylineDev = diNullDevPolylineDev;
-    t.devPoints3 = diNullDevPoints3;
-    t.devObjLine2 = diNullDevObjLine2;
-    t.devObjLine3 = diNullDevObjLine3;
-    t.devObjPolyline2 = diNullDevObjPolyline2;
-    t.devObjPolyline3 = diNullDevObjPolyline3;
-    t.devObjPrimitive2 = diNullDevObjPrimitive2;
-    t.devObjPolygon2 = diNullDevObjPolygon2;
-    t.devObjText3 = diNullDevObjText3;
-    t.devFacetSet3 = diNullDevFacetSet3;
-    t.devTriSet3 = diNullDevTriSet3;
-    t.devTriStrip3 = diNullDevTriStrip3;
-    t.devTriStripWire3 = diNullDevTriStripWire3;
-    t.devFaceMode3 = diNullDevFaceMode3;
-    t.devCircle2 = diNullDevCircle2;
-    t.devCircle3 = diNullDevCircle3;
-    t.devArc2 = diNullDevArc2;
-    t.devArc3 = diNullDevArc3;
     t.devHierPline3 = extHierPline3;
-    t.devTriEdge3 = diNullDevTriEdge3;
     t.devTextureQuad2 = extTextureQuad2;
-    t.devCopyVerts3 = diNullDevCopyVerts3;
-    // Entries that do nothing are the null entries of their slots; devSpare keeps its entry.
     return 0;
 }

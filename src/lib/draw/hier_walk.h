@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "disp/records.h"
+#include "core/views/project.h"
 #include "draw/hier_visits.h"
-#include "draw/project.h"
 
 class HierWalk {
 public:

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "disp/coords.h"
+#include "disp/devices.h"
 #include "disp/dr.h"
 #include "draw/measure_geom.h"
 #include "draw/screen_parts.h"
@@ -39,7 +40,7 @@ i32 dspBoxCrossing(float x, float y, float w, float h, const float p[2], float o
 i32 drMeasure(const DmeasureRec* r) {
     QmDispPubVars* pv = QmDispPubVars::get();
     const DviewRec* v = pv->curVu;
-    if (!r || !v || pv->dev.devCode == 5 || pv->osr.active) return 0;
+    if (!r || !v || pv->dev.devCode == kDspDevExtent || pv->osr.active) return 0;
     DspEntTable& ent = pv->dev.ent;
     diShdrOff();
     float a[3];

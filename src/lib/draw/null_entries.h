@@ -4,6 +4,10 @@
 #include "disp/api.h"
 #include "disp/tables.h"
 
+// The null entry into every device slot but devSpare: the start state of the table, and what
+// a device that implements few slots starts from.
+void dspFillNullDevEntries(DspDevTable& t);
+
 DISP_API i32 diNullDevLoadMatrix();
 DISP_API i32 diNullDevPushMatrix();
 DISP_API i32 diNullDevPopMatrix();

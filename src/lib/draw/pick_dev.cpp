@@ -2,17 +2,19 @@
 // records the outcome in the pick state; device 8 answers 1 at once, so that an entity
 // stops at its first primitive.
 #include "disp/QmDispVars.h"
+#include "core/state/current_vars.h"
 #include "disp/devices.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/matrix.h"
 #include "disp/pick.h"
 #include "draw/hier_walk.h"
+#include "gl/screen/gl_dev_install.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 
 namespace {
 
-DspPickVars& pickState() { return QmDispPubVars::get()->pick; }
+DspPickVars& pickState() { return dspCurPub()->pick; }
 
 // Whether a segment or rectangle test result r is a hit in the given mode.
 bool segmentHit(i32 mode, i32 r) {
@@ -298,10 +300,7 @@ i32 stopTextureQuad2(const char*, i32, float, i32, const float*, double, double)
 // What both pick devices share: the screen keeps its matrices and view in step, and
 // nothing is set up or cleared (the null entries do nothing).
 void installCommon(DspDevTable& t) {
-    t.devLoadMatrix = diGLDevLoadViewMatrix;
-    t.devPushMatrix = diDevNoop;
-    t.devPopMatrix = diGLDevReloadViewMatrix;
-    t.devResetMatrix = diGLDevPopMatrices;
+    diGLDevMatrixEntries(t);
     t.devSetView = diGLDevViewSetup;
     t.devSetAttrib = diNullDevSetAttrib;
     t.devSetLight = diNullDevSetLight;
@@ -314,7 +313,7 @@ void installCommon(DspDevTable& t) {
 
 i32 diPickDev1Install() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
-    t.kind = 1;
+    t.kind = kDspDevPick;
     installCommon(t);
     t.devPoints2 = pickPoints2;
     t.devLine2 = pickLine2;
@@ -335,7 +334,7 @@ i32 diPickDev1Install() {
 
 i32 diPickDevInstall() {
     DspDevTable& t = QmDispPubVars::get()->dev.dev;
-    t.kind = 8;
+    t.kind = kDspDevPickVar;
     installCommon(t);
     t.devPoints2 = stopPoints2;
     t.devLine2 = stopLine2;

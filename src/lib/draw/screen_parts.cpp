@@ -23,7 +23,7 @@ void screenShader(PkDi::LeShaderType kind, float depth) {
         return;
     }
     // The fixed-function screen: pixels from the lower-left corner under the text projection.
-    if (pv->dev.devCode != 0 || !v || gPushed || !wglGetCurrentContext()) return;
+    if (pv->dev.devCode != kDspDevScreen || !v || gPushed || !wglGetCurrentContext()) return;
     const float w = v->width, h = v->height;
     glFontPushProjection(0, depth);
     glMatrixMode(GL_MODELVIEW);
@@ -61,8 +61,9 @@ void balloonImage(QmDispPubVars* pv, const DballoonRec& r, DtexQuadRec& q) {
     if (r.transFlag) {
         const DfaceDspAt lit{q.at.flags, 0, 1, 0, 1, 65, 1, 20, 90, 90, 0, {0, 15}, c, {255, 0, 0}, {255, 255, 255}};
         pv->dev.dev.devSetFaceAttrib(&lit);
+        // The 2D quad record has no lit flag of its own: the quad draws as a lit face, with the
+        // record above first and its own face attributes after.
         q.opacity = 0.99f;
-        // Not built yet: the lit flag of the 2D textured quad for translucent images
     }
 }
 

@@ -2,14 +2,17 @@
 // the entity table and the slot-10 swap around single slot calls.
 #pragma once
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/callbacks.h"
 #include "disp/shaders.h"
 
 namespace scr {
 
-inline bool pickDevice(const QmDispPubVars* pv) { return pv->dev.devCode == 1 || pv->dev.devCode == 8; }
+inline bool pickDevice(const QmDispPubVars* pv) {
+    return pv->dev.devCode == kDspDevPick || pv->dev.devCode == kDspDevPickVar;
+}
 // A pick or extents device is installed.
-inline bool queryDevice(const QmDispPubVars* pv) { return pickDevice(pv) || pv->dev.devCode == 5; }
+inline bool queryDevice(const QmDispPubVars* pv) { return pickDevice(pv) || pv->dev.devCode == kDspDevExtent; }
 // Content (images and text) is drawn only for the eye.
 inline bool drawsContent(const QmDispPubVars* pv) { return !queryDevice(pv) && pv->drawMode == 1; }
 inline bool facePass(const QmDispPubVars* pv) { return pv->pass.passKind == 3; }

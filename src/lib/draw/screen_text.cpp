@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/callbacks.h"
 #include "disp/colors.h"
 #include "disp/coords.h"
 #include "disp/fonts.h"
 #include "disp/screen_utils.h"
 #include "disp/tess.h"
+#include "draw/screen_parts.h"
 #include "norx_core.h"
 
 namespace {
-
-bool pickDevice(const QmDispPubVars* pv) { return pv->dev.devCode == 1 || pv->dev.devCode == 8; }
 
 // Width and height of the first line of a text, 0 by 0 when it has none.
 void firstLineBox(const char* font, i32 size, const char* text, float* w, float* h) {
@@ -36,7 +36,7 @@ i32 diDrawText(const _Dpt3f* anchor, const char* text, const char* font, i32 siz
     QmDispPubVars* pv = QmDispPubVars::get();
     const DviewRec* v = pv->curVu;
     if (!anchor || !text || !v) return 0;
-    if (pickDevice(pv)) {
+    if (scr::pickDevice(pv)) {
         const _Dcolor c = pv->screen.textPickColor;
         Dpoint3Rec p{DwireAt{0, c.r, c.g, c.b, 16, 1}, anchor->x, anchor->y, anchor->z};
         return pv->dev.ent.entPoint3(&p);

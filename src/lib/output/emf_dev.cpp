@@ -9,7 +9,7 @@
 #include "disp/util.h"
 #include "draw/hier_walk.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "output/emf_state.h"
 #include "output/plot_attr.h"
 #include "output/plot_file.h"

@@ -5,7 +5,7 @@
 #include "disp/devices.h"
 #include "draw/hier_walk.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "output/eps_state.h"
 #include "output/plot_attr.h"
 

@@ -7,7 +7,7 @@
 #include "disp/devices.h"
 #include "draw/hier_walk.h"
 #include "draw/null_entries.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "output/hpgl_state.h"
 
 namespace {

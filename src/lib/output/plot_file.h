@@ -3,7 +3,7 @@
 // and makes every later slot and the close answer 1.
 #pragma once
 #include "disp/plot.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "output/plot_writer.h"
 
 class PlotFile {

@@ -4,5 +4,5 @@
 u32 LgDspShdrActiveId = 0;
 PkDi::GLSLProgram* DspShdrActive = nullptr;
 
-// No shader kind sends face uniforms yet, so there is nothing to set.
+// Not built yet: the face uniforms of the shader kinds; nothing is set.
 i32 diShdrSetAt_Face() { return 0; }

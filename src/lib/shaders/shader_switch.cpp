@@ -1,7 +1,7 @@
-// Switching entity shaders and setting their uniforms. No GLSL program is built yet, so
-// drawing stays on the fixed-function pipeline and these have nothing to do.
+// Switching entity shaders and setting their uniforms.
 #include "disp/shaders.h"
 
+// Not built yet: GLSL entity shaders; drawing stays on the fixed-function pipeline.
 void diShdrOn(PkDi::LeShaderType) {}
 void diShaderOn(PkDi::LeShaderType) {}
 void diShaderOff() {}
@@ -23,5 +23,5 @@ void diShdrSetActMat() {}
 void diShdrSetMat_ModelView() {}
 void diShdrSetMat_ProjModelView() {}
 
-// The scene graph holds no nodes to render until nodes can be added.
+// Not built yet: adding nodes to the scene graph; there is none to render.
 i32 diRenderNode(i32) { return 0; }

@@ -6,7 +6,7 @@
 
 void diShdrDelAllShaders() {
     if (LgDisplayLevel < 20) return;
-    // Only the program in use exists yet: switch it off.
+    // Not built yet: deleting the library's shader programs; the program in use is switched off.
     if (LgDspShdrActiveId) glUseProgram(0);
     LgDspShdrActiveId = 0;
     DspShdrActive = nullptr;

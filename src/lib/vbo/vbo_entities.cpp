@@ -1,9 +1,13 @@
-// Vertex buffers of entities. Buffers are not built yet: creation makes nothing, and a draw
-// answers 0 so that the caller draws in immediate mode.
+// Vertex buffers of polylines and shaded edges: until they are built, creation answers 1 so
+// that the screen draws the record in immediate mode.
 #include "disp/vbo.h"
 
-i32 diVBOPline_Create(i32, i32, const Dpline3Rec*) { return 0; }
-i32 diVBOFace_Draw(i32) { return 0; }
-i32 diVBOFace_Create(i32, const DtriSet*) { return 0; }
-i32 diVBOFaceDB_Create(i32, i32, const DtriSet*) { return 0; }
-i32 diVBOShEdge_Create(const char*, i32, const DtriEdgeRec*) { return 0; }
+i32 diVBOPline_Create(const char*, i32, const Dpline3Rec*) {
+    // Not built yet: polyline buffers
+    return 1;
+}
+
+i32 diVBOShEdge_Create(const char*, i32, const DtriEdgeRec*) {
+    // Not built yet: shaded-edge buffers
+    return 1;
+}

@@ -1,8 +1,13 @@
 // Start and clearing of the vertex buffers.
 #include "PkDi/BufferManager.h"
 #include "PkDi/Module.h"
+#include "disp/QmDispVars.h"
 #include "disp/gllevel.h"
+#include "disp/util.h"
 #include "disp/vbo.h"
+#include "vbo/vbo_slots.h"
+
+i32 LgVBOPartDisp = 1;
 
 i32 LgVBOID_Arrow_Standard = 0;
 i32 LgVBOID_Arrow_DE = 0;
@@ -30,16 +35,59 @@ void diVBOUIInit() {
     for (i32* id : ids) *id = handle--;
 }
 
+void diPointBuffersCreate() {
+    // Not built yet: the marker shape buffers
+}
+
+void diPointBuffersDelete() {
+    // Not built yet: the marker shape buffers
+}
+
+void diVBOBrepFace_Clear() {
+    // Not built yet: the part-face groups
+}
+
+void diVBOBrepFace_ClearActive() {
+    // Not built yet: the part-face groups
+}
+
 void diVBOInit() {
     if (!LgVBODisp) return;
     diVBOUIInit();
+    diPointBuffersCreate();
+}
+
+void diVBOClear() {
+    if (!LgVBODisp) return;
+    QmDispPubVars* pub = QmDispPubVars::get();
+    pub->lim.gaussMax = kLimMaxEmpty;
+    pub->lim.meanMax = kLimMaxEmpty;
+    diVBOBrepFace_Clear();
+    // Without the rendering module there is no registry to clear.
+    if (PkDi::Module::started()) PkDi::Module::bufMan().clear();
+    pub->frame.vboReset = 1;
+    LgVBOPartDisp = 1;
+}
+
+void diVBOClearFile(const char* name) {
+    if (!LgVBODisp) return;
+    diVBOBrepFace_ClearActive();
+    if (PkDi::Module::started()) PkDi::Module::bufMan().clear(name);
+    diDispLimitsInit(&QmDispPubVars::get()->lim.stored);
 }
 
 void diVBOClearAll() {
-    if (!LgVBODisp || !PkDi::Module::started()) return;
+    if (!LgVBODisp) return;
     try {
-        PkDi::Module::bufMan().clear();
+        diPointBuffersDelete();
+        diVBOLine_Clear();
+        diVBOSTLCAM_Clear();
+        diVBOClear();
     } catch (...) {
         // A failure on the way ends the clearing.
     }
 }
+
+void diVBOClearEcho() {}
+
+i32 diVBOPrint() { return 0; }

@@ -1,5 +1,6 @@
 #include "norx/path.h"
 
+#include <dlfcn.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,9 @@
 
 #ifndef NORX_DATA_DIR
 #define NORX_DATA_DIR "data"
+#endif
+#ifndef NORX_INSTALLED_DATA_DIR
+#define NORX_INSTALLED_DATA_DIR "../share/disp"
 #endif
 
 char LgPathTemp[1024] = "/tmp";
@@ -127,6 +131,25 @@ bool makeFolders(const std::string& folder) {
     return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// The data folder: an installed library's own (found from the folder this library was
+// loaded from), else the build tree's.
+const std::string& dataFolder() {
+    static const std::string folder = [] {
+        Dl_info info{};
+        if (::dladdr(reinterpret_cast<void*>(&LuPathSupp), &info) && info.dli_fname) {
+            std::string lib(info.dli_fname);
+            const size_t k = lib.rfind('/');
+            if (k != std::string::npos) {
+                const std::string installed = lib.substr(0, k) + "/" NORX_INSTALLED_DATA_DIR;
+                struct stat st;
+                if (::stat((installed + "/supp").c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return installed;
+            }
+        }
+        return std::string(NORX_DATA_DIR);
+    }();
+    return folder;
+}
+
 std::string homeFolder() {
     const char* h = std::getenv("HOME");
     return h ? std::string(h) : std::string();
@@ -139,7 +162,8 @@ const char* LuPathSupp() {
         current = gSuppOverride;
     } else {
         const char* e = std::getenv("DISP_SUPP");
-        current = trimSlash(withSlashes(e && *e ? e : NORX_DATA_DIR "/supp"));
+        const std::string supp = e && *e ? std::string(e) : norx::dataFolder() + "/supp";
+        current = trimSlash(withSlashes(supp.c_str()));
     }
     return current.c_str();
 }

@@ -17,4 +17,6 @@ std::optional<std::string> findInside(const std::string& folder, const std::stri
 bool makeFolders(const std::string& folder);
 // The user's home folder ($HOME), empty when unknown.
 std::string homeFolder();
+// The data folder: an installed library's own (beside the library folder), else the build tree's.
+const std::string& dataFolder();
 }  // namespace norx

@@ -84,15 +84,15 @@ TEST_F(FaceAttrib, TransparentFaceIsTwoSidedWithAShadedBack) {
 TEST_F(FaceAttrib, PassAndDisplayModeDecideTheTransparency) {
     const DfaceDspAt r = face(40, 50, 0);
     LgDispHiddenFade = 70;
-    pub()->pass.passCode = 7;
+    pub()->pass.passCode = kPassFacetsThruFace;
     diSetAt_Face(&r);
     EXPECT_FLOAT_EQ(F().transparency, 0.7f) << "facets seen through faces";
-    pub()->pass.passCode = 9;
+    pub()->pass.passCode = kPassGuiFacetsThruFace;
     const DfaceDspAt opaque = face(0, 50, 0);
     diSetAt_Face(&opaque);
     EXPECT_FLOAT_EQ(F().transparency, 0.7f);
-    pub()->pass.passCode = 1;
-    pub()->faceDispMode = 5;
+    pub()->pass.passCode = kPassFaceOpaque;
+    pub()->faceDispMode = kFaceModeEdges;
     diSetAt_Face(&r);
     EXPECT_FLOAT_EQ(F().transparency, 0.0f);
     EXPECT_EQ(F().curTransparent, 0);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "attrib_fixture.h"
 #include "disp/colors.h"
@@ -112,6 +113,17 @@ TEST(Rainbow, EndsMiddleAndBlend) {
         EXPECT_TRUE(same(got, c.c)) << "t=" << c.t << " gave " << int(got.r) << "," << int(got.g) << ","
                                     << int(got.b);
     }
+}
+
+TEST(ColorInit, CopiesTheWholeTable) {
+    const DcolorEnv saved = LgColorEnv;
+    DcolorEnv t{};
+    t.gradient = 1;
+    t.paletteCount = 16;
+    t.colors[47] = {1, 2, 3};
+    EXPECT_EQ(diColorInit(&t), 0);
+    EXPECT_EQ(std::memcmp(&LgColorEnv, &t, sizeof t), 0);
+    LgColorEnv = saved;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "disp/attrib.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "gl/state/line_styles_gl.h"
 #include "supp_fixture.h"
 

@@ -23,7 +23,7 @@ protected:
         pv->win->width = 64;
         pv->win->height = 64;
         diResetVuPort();
-        diSetDspDev(0);
+        diSetDspDev(kDspDevScreen);
         DspSetVu();
         diEchoGetAttrib(&savedEcho_);
         diRectGetAttrib(&savedRect_);

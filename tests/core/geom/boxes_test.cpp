@@ -46,7 +46,7 @@ TEST_F(Boxes, BoxDrawSendsTheTwelveEdgesInOrderOnTheScreenOnly) {
 }
 
 TEST_F(Boxes, BoxDrawDrawsNothingAfterTheExtentsDevice) {
-    ASSERT_EQ(diSetDspDev(5), 0);
+    ASSERT_EQ(diSetDspDev(kDspDevExtent), 0);
     rec::installEnt<0>(pub->dev.ent, {"entLine3"});
     const float lo[3] = {0, 0, 0}, hi[3] = {1, 1, 1};
     EXPECT_EQ(diBoxDraw(lo, hi), 0);

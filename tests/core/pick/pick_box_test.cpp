@@ -1,6 +1,7 @@
 // Box checks of whole entities against each device, the projection they share with the
 // entity functions, and the frame-marker pick test.
 #include "pick_fixture.h"
+#include "disp/devices.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ TEST_F(BoxCheck, WholeDrawingDevicesNeverSkip) {
 }
 
 TEST_F(BoxCheck, PickDeviceSkipsOnlyInTouchMode) {
-    pv()->dev.devCode = 1;
+    pv()->dev.devCode = kDspDevPick;
     setPickRect(10, 20, 10, 20);
     // Device y runs downwards: world y -15 is device row 15.
     EXPECT_EQ(box(15, -15, 30, -5), 0);
@@ -37,7 +38,7 @@ TEST_F(BoxCheck, PickDeviceSkipsOnlyInTouchMode) {
 }
 
 TEST_F(BoxCheck, PickDeviceWithAFence) {
-    pv()->dev.devCode = 1;
+    pv()->dev.devCode = kDspDevPick;
     setFence({{10, 10}, {50, 10}, {30, 40}});
     EXPECT_EQ(box(0, -60, 60, 0), 0) << "holds the fence";
     EXPECT_EQ(box(25, -20, 35, -15), 0) << "inside the fence";
@@ -45,7 +46,7 @@ TEST_F(BoxCheck, PickDeviceWithAFence) {
 }
 
 TEST_F(BoxCheck, ScreenClassifiesAgainstTheViewEdges) {
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     EXPECT_EQ(box(100, -300, 200, -100), -1) << "well inside";
     EXPECT_EQ(box(350, -300, 450, -100), 0) << "straddling the right edge";
     EXPECT_EQ(box(0, -300, 200, -100), 0) << "on the left edge";
@@ -53,7 +54,7 @@ TEST_F(BoxCheck, ScreenClassifiesAgainstTheViewEdges) {
 }
 
 TEST_F(BoxCheck, ExtentsDeviceGrowsTheRectangle) {
-    pv()->dev.devCode = 5;
+    pv()->dev.devCode = kDspDevExtent;
     DspExtRect& e = pv()->pick.ext;
     EXPECT_EQ(box(10, -20, 30, -5), 0);
     EXPECT_EQ(e.xmin, 10);
@@ -67,7 +68,7 @@ TEST_F(BoxCheck, ExtentsDeviceGrowsTheRectangle) {
 }
 
 TEST_F(BoxCheck, ExtentsBeyondTheLimitAreLoggedOncePerCall) {
-    pv()->dev.devCode = 5;
+    pv()->dev.devCode = kDspDevExtent;
     DspExtRect& e = pv()->pick.ext;
     EXPECT_EQ(box(10, -2e12f, 2e12f, -5), 0);
     EXPECT_EQ(log_.count(197), 1);
@@ -78,17 +79,17 @@ TEST_F(BoxCheck, ExtentsBeyondTheLimitAreLoggedOncePerCall) {
 }
 
 TEST_F(BoxCheck, FlatBoxNeverGrowsTheExtents) {
-    pv()->dev.devCode = 5;
+    pv()->dev.devCode = kDspDevExtent;
     const float lo[2] = {10, -20}, hi[2] = {30, -5};
     EXPECT_EQ(diBox2Check(lo, hi), 0);
     EXPECT_EQ(pv()->pick.ext.xmax, -kExtEmpty);
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     EXPECT_EQ(diBox2Check(lo, hi), -1);
 }
 
 TEST_F(BoxCheck, PerspectiveBoxStoresTheLastFactor) {
     setView(1, 1, 0, 0, true, 10);
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     pv()->proj.perspFactor = 0;
     const float lo[3] = {1, -2, 5}, hi[3] = {2, -1, 5};
     diBoxCheck(lo, hi);
@@ -115,12 +116,12 @@ TEST_F(BoxCheck, ProjectionTable) {
     for (const ProjCase& c : cases) {
         setView(10, 10, 200, 150, c.persp, 10);
         pv()->proj.perspFactor = 1;
-        rec.clear();
+        seen.clear();
         const Dline3Rec l{{}, c.x, c.y, c.z, c.x, c.y, c.z};
         drLine3(0, &l);
-        ASSERT_EQ(rec.calls.size(), 1u) << c.name;
-        EXPECT_FLOAT_EQ(rec.calls[0].pts[0].x, c.wantX) << c.name;
-        EXPECT_FLOAT_EQ(rec.calls[0].pts[0].y, c.wantY) << c.name;
+        ASSERT_EQ(seen.calls.size(), 1u) << c.name;
+        EXPECT_FLOAT_EQ(seen.calls[0].pts[0].x, c.wantX) << c.name;
+        EXPECT_FLOAT_EQ(seen.calls[0].pts[0].y, c.wantY) << c.name;
         EXPECT_FLOAT_EQ(pv()->proj.perspFactor, c.factor) << c.name;
     }
 }
@@ -154,10 +155,10 @@ TEST_F(FrameMarker, OutlineByOriginType) {
         DframeRec f = frame();
         f.outline = 1;
         f.originType = c.origin;
-        rec.clear();
+        seen.clear();
         EXPECT_EQ(diPickFrameUtil(&f), 0);
-        ASSERT_EQ(rec.slots(), std::vector<std::string>{"polyline2"});
-        EXPECT_EQ(rec.calls[0].pts, c.corners) << int(c.origin);
+        ASSERT_EQ(seen.slots(), std::vector<std::string>{"polyline2"});
+        EXPECT_EQ(seen.calls[0].pts, c.corners) << int(c.origin);
     }
 }
 
@@ -166,15 +167,15 @@ TEST_F(FrameMarker, GridSnapCutsToWholeSpacings) {
     f.outline = 1;
     f.grid = 1;
     diPickFrameUtil(&f);
-    ASSERT_EQ(rec.calls.size(), 1u);
+    ASSERT_EQ(seen.calls.size(), 1u);
     // 22.5 and 12.5 cut down to 20 and 10.
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{-20, 10}));
-    EXPECT_EQ(rec.calls[0].pts[2], (Pt{20, -10}));
-    rec.clear();
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{-20, 10}));
+    EXPECT_EQ(seen.calls[0].pts[2], (Pt{20, -10}));
+    seen.clear();
     f.subdivide = 1;
     f.subdiv = 4;  // spacing 2.5
     diPickFrameUtil(&f);
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
 }
 
 TEST_F(FrameMarker, ZeroSpacingLeavesTheFrameWhole) {
@@ -184,9 +185,9 @@ TEST_F(FrameMarker, ZeroSpacingLeavesTheFrameWhole) {
     f.spacingX = 0;
     f.spacingY = 0;
     diPickFrameUtil(&f);
-    ASSERT_EQ(rec.calls.size(), 1u);
-    EXPECT_EQ(rec.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
-    EXPECT_EQ(rec.calls[0].pts[2], (Pt{22.5f, -12.5f}));
+    ASSERT_EQ(seen.calls.size(), 1u);
+    EXPECT_EQ(seen.calls[0].pts[0], (Pt{-22.5f, 12.5f}));
+    EXPECT_EQ(seen.calls[0].pts[2], (Pt{22.5f, -12.5f}));
 }
 
 TEST_F(FrameMarker, AxesAndNormalAxis) {
@@ -195,20 +196,20 @@ TEST_F(FrameMarker, AxesAndNormalAxis) {
     f.normalAxis = 1;
     // Without grid snap or outline the symbol spans 0..s: s = (2 * 0.5 + 1) * 200 * 0.025 = 10.
     EXPECT_EQ(diPickFrameUtil(&f), 0);
-    ASSERT_EQ(rec.slots(), (std::vector<std::string>{"line2", "line2", "line2"}));
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{0, 0}, {10, 0}}));
-    EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{0, 0}, {0, -10}}));
+    ASSERT_EQ(seen.slots(), (std::vector<std::string>{"line2", "line2", "line2"}));
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{0, 0}, {10, 0}}));
+    EXPECT_EQ(seen.calls[1].pts, (std::vector<Pt>{{0, 0}, {0, -10}}));
     // The normal axis runs along z, which this view sees end-on.
-    EXPECT_EQ(rec.calls[2].pts, (std::vector<Pt>{{0, 0}, {0, 0}}));
+    EXPECT_EQ(seen.calls[2].pts, (std::vector<Pt>{{0, 0}, {0, 0}}));
 }
 
 TEST_F(FrameMarker, FirstAnswerEndsTheTest) {
     DframeRec f = frame();
     f.axes = 1;
     f.outline = 1;
-    rec.answer = 7;
+    seen.answer = 7;
     EXPECT_EQ(diPickFrameUtil(&f), 7);
-    EXPECT_EQ(rec.calls.size(), 1u);
+    EXPECT_EQ(seen.calls.size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "disp.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
 #include "gl_fixture.h"
 
@@ -76,12 +77,12 @@ protected:
         w->views[0].visible = 1;
         pv->curVu = &w->views[0];
         pv->app.appPickTrav = drawScene;
-        pv->faceDispMode = 4;
+        pv->faceDispMode = kFaceModeShadedDepth;
         diPickPolyLog(0, nullptr);
     }
     void TearDown() override {
         diPickPolyLog(0, nullptr);
-        diSetDspDev(0);
+        diSetDspDev(kDspDevScreen);
         GlTest::TearDown();
     }
 
@@ -91,10 +92,10 @@ protected:
         pv->pick.mode = mode;
         pv->pick.hit = pv->pick.tests = pv->pick.hits = 0;
         scene = Scene{};
-        EXPECT_EQ(diSetDspDev(1), 0);
+        EXPECT_EQ(diSetDspDev(kDspDevPick), 0);
         const i32 r = diPickActVu();
         EXPECT_EQ(r, i32(scene.picked.size()));
-        diSetDspDev(0);
+        diSetDspDev(kDspDevScreen);
         return scene.picked;
     }
     static void area(float x0, float y0, float x1, float y1) {
@@ -149,22 +150,22 @@ TEST_F(PickScene, TraversalStartsFromACleanState) {
 
 TEST_F(PickScene, PickVariantStopsAtTheFirstPrimitive) {
     QmDispPubVars* pv = QmDispPubVars::get();
-    ASSERT_EQ(diSetDspDev(8), 0);
+    ASSERT_EQ(diSetDspDev(kDspDevPickVar), 0);
     DspEntTable& e = pv->dev.ent;
     EXPECT_EQ(e.entLine3(0, &kE), 1);
     EXPECT_EQ(e.entPline3(0, &kB), 1);
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
 }
 
 TEST_F(PickScene, ExtentsOfTheScene) {
     QmDispPubVars* pv = QmDispPubVars::get();
-    ASSERT_EQ(diSetDspDev(5), 0);
+    ASSERT_EQ(diSetDspDev(kDspDevExtent), 0);
     pv->pick.ext = DspExtRect{};
     pv->mat.obj = LgIdentMat;
     DspSetMat();
     scene = Scene{};
     drawScene(0, 0, 0);
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
     const DspExtRect& x = pv->pick.ext;
     EXPECT_FLOAT_EQ(x.xmin, 80);
     EXPECT_FLOAT_EQ(x.xmax, 390);

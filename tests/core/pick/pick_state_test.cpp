@@ -114,23 +114,23 @@ TEST_F(PickArea, ClearingTheFenceBringsBackTheRectangle) {
 TEST_F(PickArea, FenceOutlineIsDrawnOnTheDevice) {
     LgColorEnv.colors[2] = _Dcolor{1, 2, 3};
     EXPECT_EQ(diPickPolyDraw(), 0);
-    ASSERT_EQ(rec.attribs.size(), 1u);
-    EXPECT_TRUE(rec.calls.empty());
-    rec.clear();
+    ASSERT_EQ(seen.attribs.size(), 1u);
+    EXPECT_TRUE(seen.calls.empty());
+    seen.clear();
     setFence({{0, 0}, {10, 0}, {5, 10}});
     EXPECT_EQ(diPickPolyDraw(), 3);
-    ASSERT_EQ(rec.attribs.size(), 1u);
-    const DwireAt& at = rec.attribs[0];
+    ASSERT_EQ(seen.attribs.size(), 1u);
+    const DwireAt& at = seen.attribs[0];
     EXPECT_EQ(at.flags, 0);
     EXPECT_EQ(at.red, 1);
     EXPECT_EQ(at.green, 2);
     EXPECT_EQ(at.blue, 3);
     EXPECT_EQ(at.style, 0);
     EXPECT_EQ(at.width, 1);
-    ASSERT_EQ(rec.calls.size(), 3u);
-    EXPECT_EQ(rec.calls[0].pts, (std::vector<Pt>{{0, 0}, {10, 0}}));
-    EXPECT_EQ(rec.calls[1].pts, (std::vector<Pt>{{10, 0}, {5, 10}}));
-    EXPECT_EQ(rec.calls[2].pts, (std::vector<Pt>{{5, 10}, {0, 0}}));
+    ASSERT_EQ(seen.calls.size(), 3u);
+    EXPECT_EQ(seen.calls[0].pts, (std::vector<Pt>{{0, 0}, {10, 0}}));
+    EXPECT_EQ(seen.calls[1].pts, (std::vector<Pt>{{10, 0}, {5, 10}}));
+    EXPECT_EQ(seen.calls[2].pts, (std::vector<Pt>{{5, 10}, {0, 0}}));
 }
 
 TEST_F(PickArea, QuickPickBracketsDoNothing) {

@@ -149,6 +149,45 @@ TEST(DisplayVars, AssignmentCopiesValuesButKeepsEachSetsOwnObjects) {
     b.appExit();
 }
 
+// Value members are copied member by member, those no copy rule names among them.
+TEST(DisplayVars, AssignmentCopiesEveryValueMember) {
+    QmDispPubVars a, b;
+    a.appInit();
+    b.appInit();
+    a.grow.printArcStep = 0.5f;
+    a.stripSkip = 1;
+    a.textScale = 2.0f;
+    a.lim.frameTime = 7;
+    a.reserved.b255 = 9;
+    b = a;
+    EXPECT_EQ(b.grow.printArcStep, 0.5f);
+    EXPECT_EQ(b.stripSkip, 1);
+    EXPECT_EQ(b.textScale, 2.0f);
+    EXPECT_EQ(b.lim.frameTime, 7);
+    EXPECT_EQ(b.reserved.b255, 9);
+    b.appInit();
+    EXPECT_EQ(b.grow.printArcStep, 1.0f) << "start values again";
+    EXPECT_EQ(b.stripSkip, 0);
+    a.appExit();
+    b.appExit();
+}
+
+// A set without a window record has no active view after a copy; one whose source has no
+// record keeps its own.
+TEST(DisplayVars, ActiveViewFollowsTheWindowRecords) {
+    QmDispPubVars a, b, none;
+    a.appInit();
+    b.appInit();
+    b.curVu = &b.win->views[3];
+    b = none;
+    EXPECT_EQ(b.curVu, &b.win->views[3]);
+    none.curVu = &a.win->views[1];
+    none = a;
+    EXPECT_EQ(none.curVu, nullptr);
+    a.appExit();
+    b.appExit();
+}
+
 TEST(DisplayVars, PrivateDocExitTwiceDeletesNothingTheSecondTime) {
     QmDispPriVars p;
     p.rtEcho[0][1] = new QM::OSR::RTColorF(2, 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "disp/util.h"
+#include "disp/devices.h"
 #include "host_table.h"
 
 namespace {
@@ -28,9 +29,9 @@ protected:
 
 TEST_F(TransCheck, PickDeviceAndWirePassesDrawEverything) {
     pass(1, 1);
-    pub->dev.devCode = 1;
+    pub->dev.devCode = kDspDevPick;
     EXPECT_EQ(diDrawTransCheck(50), 0);
-    pub->dev.devCode = 0;
+    pub->dev.devCode = kDspDevScreen;
     pass(2, 15);
     EXPECT_EQ(diDrawTransCheck(50), 0);
     EXPECT_EQ(pub->trans.pending, 0);
@@ -165,8 +166,8 @@ TEST_F(DispState, TransCheckForEveryPassCode) {
 TEST_F(DispState, DefaultOverrideFaceIsTransparent) {
     HostTable host;
     host.faceOverride = 1;
-    pub->pass.passKind = 1;
-    pub->pass.passCode = 1;
+    pub->pass.passKind = kPassKindFace;
+    pub->pass.passCode = kPassFaceOpaque;
     EXPECT_EQ(diDrawTransCheck(0), 1) << "the default override record has transparency 80";
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/callbacks.h"
 #include "reset_globals.h"
 
@@ -67,7 +68,7 @@ inline i32 countSetView() {
 inline void freshState() {
     disptest::resetGlobals();
     QmDispPubVars* pv = QmDispPubVars::get();
-    pv->dev.devCode = 0;
+    pv->dev.devCode = kDspDevScreen;
     pv->dev.dev.devSetView = countSetView;
     viewSetups() = 0;
 }

@@ -1,6 +1,6 @@
-// A fresh display state with a recording device: the matrix and view slots, the host's
-// view-changed callback, the view-modified notification and the view log append their
-// names to calls().
+// A fresh display state with the recording device in the matrix and view slots: those slots,
+// the host's view-changed callback, the view-modified notification and the view log append
+// their names to calls().
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/callbacks.h"
 #include "disp/coords.h"
 #include "disp/matstack.h"
 #include "disp/views.h"
 #include "norx_core.h"
+#include "recorder.h"
 #include "test_env.h"
 #include "reset_globals.h"
 
@@ -32,17 +34,13 @@ inline int count(const std::string& name) {
 }
 inline void note(const std::string& s) { calls().push_back(s); }
 
-inline i32 recLoad() { note("devLoadMatrix"); return 0; }
-inline i32 recPush() { note("devPushMatrix"); return 0; }
-inline i32 recPop() { note("devPopMatrix"); return 0; }
-inline i32 recReset() { note("devResetMatrix"); return 0; }
-inline i32 recSetView() {
-    note("devSetView:" + std::to_string(QmDispPubVars::get()->win->active));
-    return 0;
-}
-inline i32 recClearView(i32, i32, i32, const u8*, const void*) {
-    note("devClearView:" + std::to_string(QmDispPubVars::get()->win->active));
-    return 0;
+// The device slots the view code calls go through the recording device; setView and
+// clearView note the active view with their name.
+inline void noteSlot(const rec::Call& c) {
+    if (c.slot == "devSetView" || c.slot == "devClearView")
+        note(c.slot + ":" + std::to_string(QmDispPubVars::get()->win->active));
+    else
+        note(c.slot);
 }
 inline i32 recViewChanged() { note("appViewChanged"); return 0; }
 inline i32 recViewModified() {
@@ -63,14 +61,11 @@ protected:
         for (int k = 0; k < 8; ++k) diMatEnable();
         disptest::resetGlobals();
         QmDispPubVars* p = pv();
-        p->dev.devCode = 0;
-        DspDevTable& t = p->dev.dev;
-        t.devLoadMatrix = recLoad;
-        t.devPushMatrix = recPush;
-        t.devPopMatrix = recPop;
-        t.devResetMatrix = recReset;
-        t.devSetView = recSetView;
-        t.devClearView = recClearView;
+        p->dev.devCode = kDspDevScreen;
+        rec::reset();
+        rec::install<0>(p->dev.dev, {"devLoadMatrix", "devPushMatrix", "devPopMatrix", "devResetMatrix",
+                                     "devSetView", "devClearView"});
+        rec::onCall() = noteSlot;
         p->app.appViewChanged = recViewChanged;
         setViewModified(recViewModified);
         diLogViewFn(nullptr);
@@ -84,6 +79,7 @@ protected:
         diMatZero();
         diLogViewFn(nullptr);
         setViewModified(nullptr);
+        rec::reset();
         disptest::resetGlobals();
     }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "disp/globals.h"
+#include "disp/devices.h"
 #include "view_fixture.h"
 
 namespace {
@@ -366,7 +367,7 @@ TEST_F(Views, HostHearsOfViewChangesOnlyOnTheScreen) {
         DspSetVu();
         EXPECT_EQ(takeCalls(), Calls{"devSetView:0"}) << code;
     }
-    pv()->dev.devCode = 0;
+    pv()->dev.devCode = kDspDevScreen;
     pv()->app.appViewChanged = nullptr;
     DspSetVu();
     EXPECT_EQ(takeCalls(), Calls{"devSetView:0"}) << "an unset callback is not called";
@@ -442,6 +443,30 @@ TEST_F(Views, PointTestInAViewStoresUnsnappedEdges) {
     EXPECT_EQ(view(1)->width, 200.0f) << "size and centre stay";
     diSetVu(1);
     EXPECT_EQ(diPntInVu(p), 1) << "the stored edges are what the current-view test reads";
+}
+
+i32 gResizedW = 0, gResizedH = 0;
+i32 onResize(i32 w, i32 h) {
+    gResizedW = w;
+    gResizedH = h;
+    return 0;
+}
+
+TEST(WinResize, StoresTheWindowAndTellsTheHost) {
+    QmDispPubVars* p = QmDispPubVars::get();
+    ASSERT_NE(p->win, nullptr);
+    const DwinRec saved = *p->win;
+    const auto before = p->app.appFunc3;
+    p->app.appFunc3 = onResize;
+    EXPECT_EQ(diWinResize(5, 6, 320, 240), 0);
+    EXPECT_EQ(p->win->x, 5);
+    EXPECT_EQ(p->win->y, 6);
+    EXPECT_EQ(p->win->width, 320);
+    EXPECT_EQ(p->win->height, 240);
+    EXPECT_EQ(gResizedW, 320);
+    EXPECT_EQ(gResizedH, 240);
+    p->app.appFunc3 = before;
+    *p->win = saved;
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
         pv->win->width = kW;
         pv->win->height = kH;
         diResetVuPort();
-        diSetDspDev(0);
+        diSetDspDev(kDspDevScreen);
         pv->app.appDrawWorld = drawBox;
     }
     void TearDown() override {

@@ -3,7 +3,8 @@
 
 #include "disp/glcontext.h"
 #include "disp/texture.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
 #include "gl/texture_ctx.h"
 #include "gl_fixture.h"
 #include "norx_core.h"

@@ -9,7 +9,7 @@
 #include "disp/gllevel.h"
 #include "disp/module.h"
 #include "disp/shaders.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "gl/texture_ctx.h"
 #include "gl_fixture.h"
 #include "platform/platform.h"

@@ -4,7 +4,8 @@
 #include <cstring>
 
 #include "disp/glcontext.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
 #include "gl/context/context_strings.h"
 #include "norx_core.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "RT/fbo_wrappers.h"
+#include "gl/context/fbo_avail.h"
 #include "disp/gllevel.h"
 #include "disp/glcontext.h"
 #include "disp/module.h"

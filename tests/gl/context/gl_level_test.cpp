@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "RT/fbo_wrappers.h"
+#include "gl/context/fbo_avail.h"
 #include "disp/globals.h"
 #include "disp/glcontext.h"
 #include "disp/gllevel.h"

@@ -8,7 +8,7 @@
 #include "gl/dbuf/dbuf_internal.h"
 #include "gl_fixture.h"
 #include "disp/glcontext.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "reset_globals.h"
 
 namespace echotest {

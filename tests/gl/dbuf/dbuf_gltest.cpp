@@ -1,4 +1,5 @@
 #include "dbuf_fixture.h"
+#include "disp/devices.h"
 
 #include "disp/dbuf.h"
 #include "disp/gllevel.h"
@@ -251,7 +252,7 @@ TEST_F(DbufTest, RepaintSkipsMeasuringDevices) {
         EXPECT_EQ(diWinRepaint(nullptr), 0);
     }
     EXPECT_EQ(frames(), 0);
-    pv->dev.devCode = 0;
+    pv->dev.devCode = kDspDevScreen;
     diWinRepaint(nullptr);
     EXPECT_EQ(frames(), 1);
     pv->dbuf.repaintEnable = 0;

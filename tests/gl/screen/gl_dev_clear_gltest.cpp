@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "disp/config.h"
+#include "disp/devices.h"
 #include "disp/gllevel.h"
 #include "norx_core.h"
 #include "screen_fixture.h"
@@ -187,7 +188,7 @@ TEST_F(Backgrounds, GradientRectangleWithShadow) {
     diGLDevGradientRect(&c, rect, 0);
     EXPECT_EQ(gQuads.size(), 1u);
     gQuads.clear();
-    pub->dev.devCode = 5;
+    pub->dev.devCode = kDspDevExtent;
     diGLDevGradientRect(&c, rect, 1);
     EXPECT_TRUE(gQuads.empty()) << "nothing on the extents device";
 }

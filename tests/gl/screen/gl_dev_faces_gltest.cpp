@@ -3,11 +3,15 @@
 #include <climits>
 #include <cmath>
 
+#include "PkDi/BufferManager.h"
+#include "PkDi/Context.h"
+#include "PkDi/Module.h"
 #include "disp/do.h"
 #include "disp/geom.h"
 #include "disp/gllevel.h"
+#include "disp/shaders.h"
 #include "disp/vbo.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "norx_core.h"
 #include "screen_fixture.h"
 
@@ -46,9 +50,9 @@ class ScreenFaces : public ScreenGl {
 protected:
     void SetUp() override {
         ScreenGl::SetUp();
-        pub->pass.passKind = 1;
-        pub->pass.passCode = 1;
-        pub->faceDispMode = 1;
+        pub->pass.passKind = kPassKindFace;
+        pub->pass.passCode = kPassFaceOpaque;
+        pub->faceDispMode = kFaceModeShaded;
     }
 };
 
@@ -136,7 +140,7 @@ TEST_F(LitFaces, DegenerateTriangleKeepsThePreviousNormal) {
 TEST_F(ScreenFaces, FacetSetKeepsTheDepthOfWhatWasDrawnBefore) {
     diZbufferSet(1);
     QmGLDepthFunc(GL_LESS);
-    pub->faceDispMode = 4;
+    pub->faceDispMode = kFaceModeShadedDepth;
     // A near red facet pair, then a far green one over the same place.
     auto facets = [](float z, float r, float g) {
         std::vector<Dfacet> f(2);
@@ -170,7 +174,7 @@ TEST_F(ScreenFaces, FacetSetKeepsTheDepthOfWhatWasDrawnBefore) {
 
 TEST_F(ScreenFaces, FacetSetWithTheZBufferOffLeavesItOff) {
     diZbufferSet(0);
-    pub->faceDispMode = 4;
+    pub->faceDispMode = kFaceModeShadedDepth;
     DfacetSetRec rec{};
     rec.at.flags = kAtApplied | kAtNoBoxTest;
     EXPECT_EQ(doFacetSet3(&rec), 0);
@@ -256,7 +260,7 @@ TEST_F(ScreenFaces, StripWireSkipsFansAndSilhouettePasses) {
     const auto prims = fb.end();
     // The fan's outline (4 segments) and its one inner spoke, then the strip of three: 1 0 2 1.
     EXPECT_EQ(prims.size(), 4u + 1u + 3u);
-    pub->pass.passCode = 14;
+    pub->pass.passCode = kPassFaceSilhouettesHidden;
     Feedback fb2;
     diGLDevTriStripWire3(1, 2, index, v);
     EXPECT_TRUE(fb2.end().empty());
@@ -355,16 +359,27 @@ TEST_F(ScreenFaces, FaceModeOnSilhouettePassPrefersBuffersWithGeometryShaders) {
     const float n[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
     sq.rec.normals = n;
     pub->frame.drawing = 1;
-    pub->pass.passCode = 14;
+    pub->pass.passCode = kPassFaceSilhouettesHidden;
     LgVBODisp = 1;
     LgGeomShdrEnable = 1;
-    Feedback fb;
+    const bool started = PkDi::Module::started();
+    diModInit();
+    {
+        PkDi::Context ctx;
+        ctx.makeCurrent();
+        diGLDevFaceMode3(5, 0, &sq.rec);
+        EXPECT_NE(PkDi::Module::bufMan().find("", 5, PkDi::VertexBuffer::Face), nullptr)
+            << "handed to the vertex buffer";
+        LgGeomShdrEnable = 0;
+        Feedback fb2;
+        diGLDevFaceMode3(5, 0, &sq.rec);
+        EXPECT_EQ(fb2.end().size(), 2u) << "without geometry shaders: the face-mode path";
+    }
+    LgGeomShdrEnable = 1;
+    Feedback fb3;
     diGLDevFaceMode3(5, 0, &sq.rec);
-    EXPECT_TRUE(fb.end().empty()) << "handed to the vertex buffer";
-    LgGeomShdrEnable = 0;
-    Feedback fb2;
-    diGLDevFaceMode3(5, 0, &sq.rec);
-    EXPECT_EQ(fb2.end().size(), 2u) << "without geometry shaders: the face-mode path";
+    EXPECT_EQ(fb3.end().size(), 2u) << "without a current context handle: immediate mode";
+    if (!started) diModExit();
     LgVBODisp = 0;
     pub->frame.drawing = 0;
 }

@@ -3,7 +3,6 @@
 #include "disp/attrib.h"
 #include "disp/devices.h"
 #include "draw/null_entries.h"
-#include "disp/gldev.h"
 #include "disp/glscreen.h"
 #include "host_table.h"
 
@@ -50,9 +49,9 @@ namespace {
 using screentest::DispState;
 
 TEST_F(DispState, ScreenDrawingOffKeepsTheScreenEntriesButObjectText) {
-    diSetDspDev(5);
+    diSetDspDev(kDspDevExtent);
     pub->screenOff = 1;
-    EXPECT_EQ(diSetDspDev(0), 0);
+    EXPECT_EQ(diSetDspDev(kDspDevScreen), 0);
     const DspDevTable& t = pub->dev.dev;
     EXPECT_EQ((void*)t.devObjLine3, (void*)diGLDevObjLine3);
     EXPECT_EQ((void*)t.devSetAttrib, (void*)diGLDevSetAttrib);

@@ -1,7 +1,7 @@
 #include <cstring>
 
 #include "attrib_gl_fixture.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/colors.h"
 #include "disp/config.h"
 #include "disp/passes.h"
@@ -105,7 +105,7 @@ TEST_F(WireAttrib, HiddenLinesUseTheConfiguredStyleAndFade) {
     LgDispHiddenStyle = 3;
     LgDispHiddenFade = 40;
     pub()->pass.hiddenLine = 1;
-    pub()->pass.passCode = 16;
+    pub()->pass.passCode = kPassWireHidden;
     set({0, 255, 0, 0, 0, 1});
     EXPECT_TRUE(stippleOn());
     EXPECT_EQ(stipplePattern(), 0x5555);
@@ -114,25 +114,25 @@ TEST_F(WireAttrib, HiddenLinesUseTheConfiguredStyleAndFade) {
     EXPECT_FLOAT_EQ(currentColor().r, 1.0f);
 
     pub()->pass.hiddenLine = 0;
-    pub()->pass.passCode = 17;
+    pub()->pass.passCode = kPassWireThruFace;
     set({0, 255, 0, 0, 0, 1});
     EXPECT_FLOAT_EQ(currentColor().a, 0.6f) << "lines through faces fade as well";
-    pub()->pass.passCode = 15;
+    pub()->pass.passCode = kPassWire;
     set({0, 255, 0, 0, 0, 1});
     EXPECT_FLOAT_EQ(currentColor().a, 1.0f);
 }
 
 TEST_F(WireAttrib, HiddenStyleOutsideTheTableDrawsContinuous) {
     pub()->pass.hiddenLine = 1;
-    pub()->pass.passCode = 14;
+    pub()->pass.passCode = kPassFaceSilhouettesHidden;
     for (i32 style : {16, -1, 1000}) {
         set({0, 0, 0, 0, 5, 1});   // a stippled line first
         pub()->pass.hiddenLine = 0;
-        pub()->pass.passCode = 15;
+        pub()->pass.passCode = kPassWire;
         set({0, 0, 0, 0, 5, 1});
         ASSERT_TRUE(stippleOn());
         pub()->pass.hiddenLine = 1;
-        pub()->pass.passCode = 14;
+        pub()->pass.passCode = kPassFaceSilhouettesHidden;
         LgDispHiddenStyle = style;
         set({0, 0, 0, 0, 0, 1});
         EXPECT_FALSE(stippleOn()) << style;
@@ -144,10 +144,10 @@ TEST_F(WireAttrib, StyleCacheHoldsTheStyleInForce) {
     // set outside the hidden passes must still switch the stipple off.
     LgDispHiddenStyle = 5;
     pub()->pass.hiddenLine = 1;
-    pub()->pass.passCode = 16;
+    pub()->pass.passCode = kPassWireHidden;
     set({0, 0, 0, 0, 0, 1});
     ASSERT_TRUE(stippleOn());
-    pub()->pass.passCode = 15;
+    pub()->pass.passCode = kPassWire;
     set({0, 0, 0, 0, 5, 1});
     EXPECT_FALSE(stippleOn());
 }

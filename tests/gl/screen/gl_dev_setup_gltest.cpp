@@ -9,9 +9,9 @@
 
 #include "attrib_gl_fixture.h"
 #include "disp/glcontext.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/passes.h"
 #include "disp/views.h"
-#include "gl/context/context_state.h"
 #include "screen_fixture.h"
 #include "test_env.h"
 

@@ -5,7 +5,7 @@
 
 #include "disp/coords.h"
 #include "disp/fonts.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/globals.h"
 #include "screen_fixture.h"
 

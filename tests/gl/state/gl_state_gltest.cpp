@@ -8,7 +8,7 @@
 #include "disp/gllevel.h"
 #include "disp/glstate.h"
 #include "disp/shaders.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "gl_fixture.h"
 #include "norx_gl.h"
 

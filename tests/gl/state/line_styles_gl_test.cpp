@@ -1,7 +1,7 @@
 #include <string>
 
 #include "attrib_fixture.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "gl/state/line_styles_gl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "attrib_gl_fixture.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/config.h"
 #include "disp/globals.h"
 #include "disp/output.h"

@@ -9,7 +9,7 @@
 #include "core/disp_err.h"
 #include "disp/QmDispVars.h"
 #include "disp/config.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/gllevel.h"
 #include "disp/passes.h"
 #include "norx_gl.h"
@@ -28,8 +28,9 @@ i32 diSetAt_Face(const DfaceDspAt* r) {
 
     float t;
     const i32 code = pub->pass.passCode;
-    if (code == 7 || code == 9) t = LgDispHiddenFade / 100.0f;   // facets seen through faces
-    else if (pub->faceDispMode == 5) t = 0.0f;
+    const bool thruFace = code == kPassFacetsThruFace || code == kPassGuiFacetsThruFace;
+    if (thruFace) t = LgDispHiddenFade / 100.0f;   // facets seen through faces
+    else if (pub->faceDispMode == kFaceModeEdges) t = 0.0f;
     else t = r->transparency / 100.0f;
     F.transparency = t;
     F.curTransparent = t != 0.0f ? 1 : 0;

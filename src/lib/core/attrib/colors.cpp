@@ -58,6 +58,11 @@ constexpr _Dcolor kAxisDark[3] = {{120, 30, 30}, {30, 120, 30}, {30, 30, 120}};
 DcolorEnv LgEnvDsp = kBuiltIn;
 DcolorEnv LgColorEnv = kBuiltIn;
 
+i32 diColorInit(const DcolorEnv* table) {
+    if (table) LgColorEnv = *table;
+    return 0;
+}
+
 const DcolorEnv& dspBuiltInColors() { return kBuiltIn; }
 
 i32 diSetEntColor(const _Dcolor* c) {

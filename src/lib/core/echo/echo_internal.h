@@ -2,7 +2,5 @@
 #pragma once
 #include "disp/types.h"
 
-// Nonzero while diEchoDisable is in force.
-i32 diEchoDisabledFlag();
 // x low, x high, y low, y high of the last rubber rectangle.
 const i32* diEchoLastRect();

@@ -23,8 +23,6 @@ void eraseOnce(DechoSlot& s) {
 
 }  // namespace
 
-i32 diEchoDisabledFlag() { return gEchoDisabled; }
-
 i32 diEchoInitList() {
     for (int i = 0; i < kEchoSlots; ++i) slots()[i] = DechoSlot{};
     return 0;

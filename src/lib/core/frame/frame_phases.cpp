@@ -9,7 +9,7 @@
 #include "disp/config.h"
 #include "disp/coords.h"
 #include "disp/frame.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/globals.h"
 #include "disp/shaders.h"
 #include "disp/views.h"

@@ -4,7 +4,7 @@
 #include "core/util/counts.h"
 #include "disp/QmDispVars.h"
 #include "disp/geom.h"
-#include "draw/project.h"
+#include "core/views/project.h"
 #include "norx_core.h"
 
 namespace {

@@ -6,7 +6,8 @@
 #include "core/pick/pick_area.h"
 #include "core/pick/pick_poly.h"
 #include "disp/pick.h"
-#include "draw/project.h"
+#include "disp/devices.h"
+#include "core/views/project.h"
 
 namespace {
 
@@ -21,18 +22,22 @@ struct DevRect {
 };
 
 // Vector devices and the pick variant draw every entity whole.
-bool drawsEverything(i32 code) { return code == 2 || code == 3 || code == 8 || code == 9; }
+bool drawsEverything(i32 code) {
+    return code == kDspDevHpgl || code == kDspDevEps || code == kDspDevPickVar || code == kDspDevEmf;
+}
 
-// Steps 3 to 5 of the box check, once the box is a device rectangle.
+// Classifies an entity box, already a device rectangle, for the current device: the pick
+// device tests it against the pick area, the extents device takes it into the extents
+// rectangle, a drawing device compares it with the view: -1 inside, 0 partly, 1 outside.
 i32 classify(QmDispPubVars* pv, const DevRect& r) {
     const i32 code = pv->dev.devCode;
-    if (code == 1) {
+    if (code == kDspDevPick) {
         if (pv->pick.mode != kPickTouch) return 0;
         if (gPickPoly.count) return pickRectVsPoly(r.xmin, r.xmax, r.ymin, r.ymax) != kTestOutside ? 0 : 1;
         const DspPickVars& p = pv->pick;
         return r.xmin <= p.xmax && r.xmax >= p.xmin && r.ymin <= p.ymax && r.ymax >= p.ymin ? 0 : 1;
     }
-    if (code == 5) {
+    if (code == kDspDevExtent) {
         DspExtRect& e = pv->pick.ext;
         bool beyond = !extWidenMax(r.xmax, e.xmax);
         beyond |= !extWidenMin(r.xmin, e.xmin);
@@ -66,7 +71,7 @@ i32 diBoxCheck(const float* lo, const float* hi) {
 i32 diBox2Check(const float* lo, const float* hi) {
     QmDispPubVars* pv = QmDispPubVars::get();
     const i32 code = pv->dev.devCode;
-    if (drawsEverything(code) || code == 5) return 0;
+    if (drawsEverything(code) || code == kDspDevExtent) return 0;
     const DevProj proj(pv);
     DevRect r;
     for (int c = 0; c < 4; ++c) {

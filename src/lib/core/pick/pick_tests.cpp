@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "core/pick/pick_area.h"
+#include "core/state/current_vars.h"
 #include "core/pick/pick_poly.h"
 #include "disp/geom.h"
 #include "disp/pick.h"
@@ -97,7 +98,7 @@ i32 diTestLine(const float* a, const float* b) {
         const double da[2] = {a[0], a[1]}, db[2] = {b[0], b[1]};
         return pickLineVsPoly(da, db);
     }
-    return lineVsRect(a, b, QmDispPubVars::get()->pick);
+    return lineVsRect(a, b, dspCurPub()->pick);
 }
 
 namespace {

@@ -41,7 +41,7 @@ i32 LuDispGlobal() {
     if (!dspStepHooked("diColorInit")) diColorInit(&LgEnvDsp);
     if (!dspStepHooked("diLoadPmark")) diLoadPmark("DEF_MARKER");
     Lg3DRotationCenter[0] = Lg3DRotationCenter[1] = Lg3DRotationCenter[2] = 0.0f;
-    if (!dspStepHooked("diSetDspDev")) diSetDspDev(0);
+    if (!dspStepHooked("diSetDspDev")) diSetDspDev(kDspDevScreen);
     dspFillByteTable(QmDispPubVars::get()->byteTable);
     if (!dspStepHooked("diLoadLstyle")) diLoadLstyle("DEF_STYLE");
     if (!dspStepHooked("diEchoInitList")) diEchoInitList();

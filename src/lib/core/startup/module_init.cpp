@@ -17,7 +17,7 @@
 #include "disp/tess.h"
 #include "disp/texture.h"
 #include "disp/vbo.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "norx_core.h"
 #include "output/magick_handlers.h"
 #include "platform/platform.h"

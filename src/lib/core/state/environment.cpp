@@ -1,4 +1,5 @@
 #include "core/state/environment.h"
+#include "core/state/current_vars.h"
 
 #include <cctype>
 #include <cstring>
@@ -60,13 +61,26 @@ DisplayEnvironment::~DisplayEnvironment() {
     delete pri;
 }
 
+QmDispPubVars* gDspCurPub = nullptr;
+
+namespace {
+// The current environment, for the lookups without a name that every entity call makes.
+DisplayEnvironment* gCurrentEnv = nullptr;
+}  // namespace
+
+void EnvironmentManager::setCurrent(DisplayEnvironment* e) {
+    current_ = e;
+    gCurrentEnv = e;
+    gDspCurPub = e ? e->pub : nullptr;
+}
+
 EnvironmentManager& EnvironmentManager::instance() {
     static EnvironmentManager mgr;
     return mgr;
 }
 
 EnvironmentManager::EnvironmentManager() : default_(new DisplayEnvironment) {
-    current_ = default_.get();
+    setCurrent(default_.get());
     default_->pub->appInit();
     default_->pri->appInit();
 }
@@ -76,7 +90,8 @@ EnvironmentManager::~EnvironmentManager() {
     // Environments still in the map at process exit are left alone: their targets may
     // name GL objects of a context that no longer exists.
     for (auto& kv : map_) kv.second.release();
-    current_ = saved_ = nullptr;
+    setCurrent(nullptr);
+    saved_ = nullptr;
 }
 
 DisplayEnvironment* EnvironmentManager::find(const char* name) {
@@ -108,7 +123,7 @@ void EnvironmentManager::remove(const char* name) {
     auto it = map_.find(name);
     if (it == map_.end()) return;
     DisplayEnvironment* e = it->second.get();
-    if (current_ == e) current_ = default_.get();
+    if (current_ == e) setCurrent(default_.get());
     if (saved_ == e) saved_ = nullptr;
     e->pub->docExit();
     e->pri->docExit();
@@ -127,12 +142,12 @@ bool EnvironmentManager::rename(const char* oldName, const char* newName) {
 
 void EnvironmentManager::makeCurrent(const char* name) {
     DisplayEnvironment* e = find(name);
-    current_ = e ? e : default_.get();
+    setCurrent(e ? e : default_.get());
 }
 
 void EnvironmentManager::doneCurrent() {
     // Without a saved environment the current one stays: never leave none current.
-    if (saved_) current_ = saved_;
+    if (saved_) setCurrent(saved_);
 }
 
 void* EnvironmentManager::variable(const char* name) {
@@ -144,6 +159,7 @@ void* EnvironmentManager::variable(const char* name) {
 // ---------------------------------------------------------------------------------------------
 
 QmDispPubVars* QmDispPubVars::get(const char* docName) {
+    if (!docName && gCurrentEnv) return gCurrentEnv->pub;
     EnvironmentManager& m = EnvironmentManager::instance();
     DisplayEnvironment* e = m.find(docName);
     return (e ? e : m.current())->pub;
@@ -152,6 +168,7 @@ QmDispPubVars* QmDispPubVars::get(const char* docName) {
 QmDispPubVars* QmDispPubVars::gbl() { return EnvironmentManager::instance().defaultEnv()->pub; }
 
 QmDispPriVars* QmDispPriVars::get(const char* docName) {
+    if (!docName && gCurrentEnv) return gCurrentEnv->pri;
     EnvironmentManager& m = EnvironmentManager::instance();
     DisplayEnvironment* e = m.find(docName);
     return (e ? e : m.current())->pri;

@@ -38,6 +38,7 @@ public:
 
 private:
     EnvironmentManager();
+    void setCurrent(DisplayEnvironment* e);
     std::map<std::string, std::unique_ptr<DisplayEnvironment>, EnvNameLess> map_;
     std::unique_ptr<DisplayEnvironment> default_;
     DisplayEnvironment* current_ = nullptr;

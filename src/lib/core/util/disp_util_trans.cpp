@@ -1,5 +1,6 @@
 // Which drawing pass an entity belongs to, and the highlight face record.
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/callbacks.h"
 #include "disp/util.h"
 
@@ -18,15 +19,16 @@ i32 hostTransparent() { return LgDspPtrs.dspOptionQuery(kQueryTransparent); }
 i32 diDrawTransCheck(u8 t) {
     QmDispPubVars* pub = QmDispPubVars::get();
     DspTransVars& tv = pub->trans;
-    if (pub->dev.devCode == 1 || pub->pass.passKind == 2) return 0;
+    if (pub->dev.devCode == kDspDevPick || pub->pass.passKind == kPassKindLine) return 0;
     if (hostFaceOverride() && !tv.fastEcho) {
         t = LgDspPtrs.dspOverrideFace->transparency;
         if (tv.overrideOn) tv.overrideTrans = t;
     }
     switch (pub->pass.passCode) {
-    case 3: case 4: case 7: case 9: case 13: case 14:
-        return 0;
-    case 2:
+    case kPassFaceAll: case 4: case kPassFacetsThruFace: case kPassGuiFacetsThruFace: case kPassFaceSilhouettes:
+    case kPassFaceSilhouettesHidden:
+        return 0;   // these passes draw every entity
+    case kPassTransparent:
         if (hostNoTransPass()) return 1;
         if (tv.overrideOn) return tv.overrideTrans == 0 ? 1 : 0;
         return (t == 0 && !hostAllTransparent() && !hostTransparent()) ? 1 : 0;
@@ -39,7 +41,7 @@ i32 diDrawTransCheck(u8 t) {
     else if (tv.overrideOn) transparent = tv.overrideTrans != 0;
     else transparent = t != 0 && !hostTransDisplay();
     if (!transparent) return 0;
-    if (pub->pass.passKind == 1) tv.pending = 1;
+    if (pub->pass.passKind == kPassKindFace) tv.pending = 1;
     else tv.facetsPending = 1;
     return 1;
 }

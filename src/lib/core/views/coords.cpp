@@ -126,40 +126,26 @@ i32 diPlnToDev(const float p[2], i32 out[2]) {
 // ---------------------------------------------------------------------------------------------
 // Device to world and object
 
-i32 diDevToWld(const i32 d[2], float out[3]) {
-    float pl[3];
-    diDevToPln(d, pl);
-    planeToWorldOrObject(pl, false, out);
+namespace {
+// A device point through the view plane into world or object space, in the precision of out.
+template <class D, class T>
+i32 devToSpace(i32 (*toPlane)(const D*, T*), const D* d, bool object, T* out) {
+    T pl[3];
+    toPlane(d, pl);
+    planeToWorldOrObject(pl, object, out);
     return 0;
 }
+}  // namespace
 
-i32 diRdevToWld(const float d[2], float out[3]) {
-    float pl[3];
-    diRdevToPln(d, pl);
-    planeToWorldOrObject(pl, false, out);
-    return 0;
-}
+i32 diDevToWld(const i32 d[2], float out[3]) { return devToSpace(diDevToPln, d, false, out); }
 
-i32 diDevToObj(const i32 d[2], float out[3]) {
-    float pl[3];
-    diDevToPln(d, pl);
-    planeToWorldOrObject(pl, true, out);
-    return 0;
-}
+i32 diRdevToWld(const float d[2], float out[3]) { return devToSpace(diRdevToPln, d, false, out); }
 
-i32 diDevToObjDP(const i32 d[2], double out[3]) {
-    double pl[3];
-    diDevToPlnDP(d, pl);
-    planeToWorldOrObject(pl, true, out);
-    return 0;
-}
+i32 diDevToObj(const i32 d[2], float out[3]) { return devToSpace(diDevToPln, d, true, out); }
 
-i32 diRdevToObj(const float d[2], float out[3]) {
-    float pl[3];
-    diRdevToPln(d, pl);
-    planeToWorldOrObject(pl, true, out);
-    return 0;
-}
+i32 diDevToObjDP(const i32 d[2], double out[3]) { return devToSpace(diDevToPlnDP, d, true, out); }
+
+i32 diRdevToObj(const float d[2], float out[3]) { return devToSpace(diRdevToPln, d, true, out); }
 
 i32 diDevToWldVuId(i32 view, const i32 d[2], float out[3]) {
     return inView(view, [&] { return diDevToWld(d, out); });

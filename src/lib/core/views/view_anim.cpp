@@ -80,13 +80,7 @@ void diViewAnimChange(i32 mode, const DviewRec* from, const DviewRec* to, i32 mi
         diMultMat(&inc, &v->orient, &next);
         if (last) {
             diSetVuMat(&to->orient);
-            v = pv->curVu;
-            v->extent = to->extent;
-            v->sx = to->sx;
-            v->sy = to->sy;
-            v->front = to->front;
-            v->back = to->back;
-            v->eye = to->eye;
+            diViewCopy(pv->curVu, to);   // ends on the to record's camera exactly
         } else {
             diSetVuMat(&next);
             v = pv->curVu;

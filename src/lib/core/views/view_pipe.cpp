@@ -1,5 +1,6 @@
 // The view pipe and the two refresh sequences that end every view or matrix change.
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
 #include "disp/shaders.h"
 #include "disp/util.h"
@@ -35,7 +36,7 @@ i32 DspSetVu() {
     diViewSetPipe();
     pv->dev.dev.devSetView();
     // The host hears of view changes only for the screen, not for pick or plot devices.
-    if (pv->app.appViewChanged && pv->dev.devCode == 0) pv->app.appViewChanged();
+    if (pv->app.appViewChanged && pv->dev.devCode == kDspDevScreen) pv->app.appViewChanged();
     return 0;
 }
 

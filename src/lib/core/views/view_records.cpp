@@ -207,6 +207,19 @@ i32 diSetVuPort(i32 i, double xmin, double ymin, double xmax, double ymax) {
     return 0;
 }
 
+i32 diWinResize(i32 x, i32 y, i32 width, i32 height) {
+    QmDispPubVars* pv = QmDispPubVars::get();
+    if (pv->win) {
+        pv->win->x = x;
+        pv->win->y = y;
+        pv->win->width = width;
+        pv->win->height = height;
+    }
+    diResetVuPort();
+    if (pv->win) pv->app.appFunc3(pv->win->width, pv->win->height);
+    return 0;
+}
+
 i32 diResetVuPort() {
     DwinRec* w = QmDispPubVars::get()->win;
     if (!w) return 0;

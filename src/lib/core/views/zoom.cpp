@@ -91,7 +91,9 @@ void centreOn(DviewRec* v, double x, double y) {
     v->orient.ident = 0;
 }
 
-// Steps 4 to 7 of zoom all: fit the rectangle held in the extents rectangle.
+// Fits the view to the device rectangle the model was measured into: nothing for a rectangle
+// under 0.001 across; the view takes the rectangle's area and 5 % more extent, or the largest
+// extent when the rectangle is beyond it.
 i32 fitRect(const float* rect) {
     const double dx = std::fabs(double(rect[1]) - rect[0]), dy = std::fabs(double(rect[3]) - rect[2]);
     if (dx < 0.001 && dy < 0.001) return 0;
@@ -114,9 +116,9 @@ void* diZoomAllInit() {
 i32 diInqZoomLimits() {
     if (diVuBadIndex(pv()->win->active)) return 1;
     emptyExt();
-    diSetDspDev(5);
+    diSetDspDev(kDspDevExtent);
     diDrawActVuNoDblBuff();
-    diSetDspDev(0);
+    diSetDspDev(kDspDevScreen);
     return 0;
 }
 

@@ -3,8 +3,6 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/glcontext.h"
-#include "disp/views.h"
-#include "gl/context/context_state.h"
 #include "platform/platform.h"
 
 namespace {
@@ -20,24 +18,6 @@ i32 diInqGfxDevice(const char** vendor, const char** renderer, const char** vers
     if (extensions) *extensions = LgGLExtensions ? LgGLExtensions : "";
     if (accel) *accel = kAccel[LgOpenGLdriver >= 0 && LgOpenGLdriver <= 2 ? LgOpenGLdriver : 0];
     if (sixth) *sixth = 0;
-    return 0;
-}
-
-i32 diColorInit(const DcolorEnv* table) {
-    if (table) LgColorEnv = *table;
-    return 0;
-}
-
-i32 diWinResize(i32 x, i32 y, i32 width, i32 height) {
-    QmDispPubVars* pv = QmDispPubVars::get();
-    if (pv->win) {
-        pv->win->x = x;
-        pv->win->y = y;
-        pv->win->width = width;
-        pv->win->height = height;
-    }
-    diResetVuPort();
-    if (pv->win) pv->app.appFunc3(pv->win->width, pv->win->height);
     return 0;
 }
 

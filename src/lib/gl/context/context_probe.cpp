@@ -1,7 +1,7 @@
 // The probe: a hidden 1 x 1 window with a temporary context, for a start-up without a
 // host window.
 #include "disp/glcontext.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "gl/context/pixel_format.h"
 #include "platform/platform.h"
 

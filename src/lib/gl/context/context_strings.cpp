@@ -10,7 +10,8 @@
 
 #include "disp/dbuf.h"
 #include "disp/glcontext.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 

@@ -18,3 +18,9 @@ double diGLVersionFromText(const char* text);
 // text has grown) and decides the logic-op support, the buffer-region flag and the clamp
 // method. 1 when an allocation fails.
 i32 diGLStringsStore(i32 mode, const DglStringsIn& in);
+
+// Whether a name is a whole word of LgGLExtensions.
+bool diGLHasExtension(const char* name);
+
+// Case-insensitive comparison of the first characters of the vendor text with prefix.
+bool diGLVendorIs(const char* prefix);

@@ -11,7 +11,7 @@
 #include "disp/output.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
 #include "norx_gl.h"
 
 i32 LgDisplayLevel = 0;

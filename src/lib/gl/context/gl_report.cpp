@@ -12,7 +12,8 @@
 #include "disp/callbacks.h"
 #include "disp/glcontext.h"
 #include "disp/videocard.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
+#include "gl/context/gl_dev_state.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 

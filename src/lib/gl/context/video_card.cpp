@@ -8,7 +8,7 @@
 
 #include "disp/glcontext.h"
 #include "disp/videocard.h"
-#include "gl/context/context_state.h"
+#include "gl/context/context_strings.h"
 #include "platform/platform.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "core/disp_err.h"
 #include "core/views/view_camera_bkgd.h"
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/config.h"
 #include "disp/dbuf.h"
 #include "disp/frame.h"
@@ -15,6 +16,7 @@
 #include "disp/glstate.h"
 #include "disp/lights.h"
 #include "disp/output.h"
+#include "gl/context/context_strings.h"
 #include "gl/dbuf/dbuf_dev.h"
 #include "gl/dbuf/dbuf_internal.h"
 #include "norx_core.h"
@@ -188,7 +190,7 @@ i32* diDrawBufferGet(i32* out) {
 
 i32 diWinRepaint(const float* rect) {
     const i32 code = QmDispPubVars::get()->dev.devCode;
-    if (code == 1 || code == 8 || code == 5) return 0;
+    if (code == kDspDevPick || code == kDspDevPickVar || code == kDspDevExtent) return 0;
     return diWinRedraw(rect);
 }
 

@@ -1,7 +1,8 @@
 // What the double-buffering code reads and writes of the GL device state and the settings.
 #pragma once
 #include "core/config/disp_config.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/context/pixel_save.h"
 
 namespace dbufdev {
 

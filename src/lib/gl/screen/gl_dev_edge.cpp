@@ -6,6 +6,7 @@
 #include "disp/shaders.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "gl/screen/gl_attrib_feed.h"
 #include "gl/screen/gl_dev_face.h"
 
 namespace {
@@ -14,8 +15,7 @@ void sendEdge(const DtriEdgeRec* r, const T* v, const T* n) {
     for (i32 k = 0; k < r->count; ++k) {
         const size_t i = r->index[r->reverse ? r->count - 1 - k : k];
         if (n) {
-            if constexpr (sizeof(T) == sizeof(float)) glNormal3fv(n + 3 * i);
-            else glNormal3dv(n + 3 * i);
+            diGLNormal(n + 3 * i);
         }
         if constexpr (sizeof(T) == sizeof(float)) glVertex3fv(v + 3 * i);
         else glVertex3dv(v + 3 * i);
@@ -41,9 +41,6 @@ i32 diGLTriEdgeImm(const DtriEdgeRec* rec) {
 }
 
 i32 diGLDevTriEdge3(i32 id, const DtriEdgeRec* rec) {
-    if (LgVBODisp && id > 0) {
-        diVBOShEdge_Create("", id, rec);
-        return 0;
-    }
+    if (LgVBODisp && id > 0 && diVBOShEdge_Create("", id, rec) == 0) return 0;
     return diGLTriEdgeImm(rec);
 }

@@ -12,6 +12,7 @@
 #include "disp/gllevel.h"
 #include "disp/glscreen.h"
 #include "disp/vbo.h"
+#include "gl/screen/gl_dev_vbo.h"
 #include "gl/screen/face_scratch.h"
 #include "gl/screen/gl_dev_face.h"
 #include "norx_core.h"
@@ -229,11 +230,7 @@ i32 diGLFaceModeImm(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount,
 
 i32 diGLDevFaceMode3(i32 id, i32 strip, const DtriSet* rec) {
     const i32 code = QmDispPubVars::get()->pass.passCode;
-    const bool silhouettePass = code == 13 || code == 14;
-    if (!(!LgGeomShdrEnable && silhouettePass) && LgVBODisp && id != 0 && rec->normals) {
-        if (id > 0) diVBOFaceDB_Create(0, id, rec);
-        else if (!diVBOFace_Draw(id)) diVBOFace_Create(id, rec);
-        return 0;
-    }
+    const bool silhouettePass = code == kPassFaceSilhouettes || code == kPassFaceSilhouettesHidden;
+    if (!(!LgGeomShdrEnable && silhouettePass) && rec->normals && diGLDevFaceBuffer(id, rec, strip == 0)) return 0;
     return diGLFaceModeImm(strip, rec->kind, rec->count, rec->index, rec->vertCount, rec->verts, rec->normals);
 }

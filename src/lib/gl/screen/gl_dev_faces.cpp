@@ -10,6 +10,8 @@
 #include "disp/matrix.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "gl/screen/gl_attrib_feed.h"
+#include "gl/screen/gl_dev_vbo.h"
 #include "gl/screen/gl_dev_face.h"
 #include "norx_core.h"
 #include "norx_gl.h"
@@ -82,34 +84,34 @@ inline void sendVertex(const FaceData& d, u32 i) {
         else QmGLColor(static_cast<float>(d.cd[3 * i]), static_cast<float>(d.cd[3 * i + 1]),
                        static_cast<float>(d.cd[3 * i + 2]));
         if (d.form == VertexForm::ColourNormal) {
-            if (d.nf) glNormal3fv(d.nf + 3 * i);
-            else glNormal3dv(d.nd + 3 * i);
+            if (d.nf) diGLNormal(d.nf + 3 * i);
+            else diGLNormal(d.nd + 3 * i);
         }
         break;
     case VertexForm::Normal:
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
-        else glNormal3dv(d.nd + 3 * i);
+        if (d.nf) diGLNormal(d.nf + 3 * i);
+        else diGLNormal(d.nd + 3 * i);
         break;
     case VertexForm::TexAbs1:
-        glTexCoord1d(std::fabs(d.tex[i]));
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        diGLTexCoord1(std::fabs(d.tex[i]));
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::TexAbs2:
-        glTexCoord2d(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        diGLTexCoord2(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::Tex1:
-        glTexCoord1fv(d.tex + i);
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        diGLTexCoord1(d.tex[i]);
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::Tex2:
-        glTexCoord2fv(d.tex + 2 * i);
-        if (d.nf) glNormal3fv(d.nf + 3 * i);
+        diGLTexCoord2(d.tex[2 * i], d.tex[2 * i + 1]);
+        if (d.nf) diGLNormal(d.nf + 3 * i);
         break;
     case VertexForm::NormalTex3:
         if (d.nf) {
-            glTexCoord3fv(d.nf + 3 * i);
-            glNormal3fv(d.nf + 3 * i);
+            diGLTexCoord3(d.nf + 3 * i);
+            diGLNormal(d.nf + 3 * i);
         }
         break;
     }
@@ -134,17 +136,8 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
     }
     double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
     if (diV3Normalize(n) != 0) return;
-    glNormal3dv(n);
-    if (tex3) glTexCoord3dv(n);
-}
-
-bool vboDraw(i32 parent, i32 id, const DtriSet* rec) {
-    if (id > 0) {
-        diVBOFaceDB_Create(parent, id, rec);
-    } else if (!diVBOFace_Draw(id)) {
-        diVBOFace_Create(id, rec);
-    }
-    return true;
+    diGLNormal(n);
+    if (tex3) diGLTexCoord3(n);
 }
 
 }  // namespace
@@ -153,7 +146,7 @@ i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
     glBegin(GL_TRIANGLES);
     for (i32 i = 0; i < count; ++i)
         for (int v = 0; v < 3; ++v) {
-            glNormal3fv(facets[i].v[v] + 3);
+            diGLNormal(facets[i].v[v] + 3);
             glVertex3fv(facets[i].v[v]);
         }
     glEnd();
@@ -214,13 +207,13 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
     return 0;
 }
 
-i32 diGLDevTriSet3(i32 parent, i32 id, const DtriSet* rec) {
-    if (LgVBODisp && id != 0 && rec->normals && vboDraw(parent, id, rec)) return 0;
+i32 diGLDevTriSet3(i32, i32 id, const DtriSet* rec) {
+    if (rec->normals && diGLDevFaceBuffer(id, rec, true)) return 0;
     return diGLTriSetImm(rec);
 }
 
-i32 diGLDevTriStrip3(i32 parent, i32 id, const DtriStrip* rec) {
-    if (LgVBODisp && id != 0 && vboDraw(parent, id, rec)) return 0;
+i32 diGLDevTriStrip3(i32, i32 id, const DtriStrip* rec) {
+    if (diGLDevFaceBuffer(id, rec, false)) return 0;
     return diGLTriStripImm(rec);
 }
 
@@ -264,7 +257,7 @@ void wireStrips(i32 count, const u32* p, const T* v) {
 
 i32 diGLDevTriStripWire3(u8 kind, i32 count, const u32* index, const void* verts) {
     const i32 code = QmDispPubVars::get()->pass.passCode;
-    if (code == 13 || code == 14) return 0;
+    if (code == kPassFaceSilhouettes || code == kPassFaceSilhouettesHidden) return 0;
     if (kind == 1) wireStrips(count, index, static_cast<const float*>(verts));
     else wireStrips(count, index, static_cast<const double*>(verts));
     return 0;

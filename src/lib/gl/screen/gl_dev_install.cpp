@@ -1,18 +1,22 @@
 // The screen device's slot table.
 #include "disp/QmDispVars.h"
 #include "disp/attrib.h"
-#include "disp/gldev.h"
 #include "disp/glscreen.h"
+#include "gl/screen/gl_dev_install.h"
 
 i32 diGLDevSpare() { return 0; }
 
-i32 diGLDevInstall() {
-    DspDevTable& t = QmDispPubVars::get()->dev.dev;
-    t.kind = 0;
+void diGLDevMatrixEntries(DspDevTable& t) {
     t.devLoadMatrix = diGLDevLoadViewMatrix;
     t.devPushMatrix = diDevNoop;
     t.devPopMatrix = diGLDevReloadViewMatrix;
     t.devResetMatrix = diGLDevPopMatrices;
+}
+
+i32 diGLDevInstall() {
+    DspDevTable& t = QmDispPubVars::get()->dev.dev;
+    t.kind = kDspDevScreen;
+    diGLDevMatrixEntries(t);
     t.devSetView = diGLDevViewSetup;
     t.devSetAttrib = diGLDevSetAttrib;
     t.devSetLight = diGLDevSetLight;

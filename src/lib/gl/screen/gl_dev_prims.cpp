@@ -3,7 +3,6 @@
 
 #include "disp/QmDispVars.h"
 #include "disp/coords.h"
-#include "disp/gldev.h"
 #include "disp/glscreen.h"
 #include "disp/glstate.h"
 #include "disp/gllevel.h"
@@ -141,10 +140,7 @@ i32 diGLDevObjPolyline2(i32 kind, i32 count, const void* pts, const float*, cons
 }
 
 i32 diGLDevObjPolyline3(i32 id, const Dpline3Rec* rec) {
-    if (LgVBODisp && id > 0) {
-        diVBOPline_Create(0, id, rec);
-        return 0;
-    }
+    if (LgVBODisp && id > 0 && diVBOPline_Create("", id, rec) == 0) return 0;
     // Per-point colours are kept in the precision of the points.
     const void* colors = rec->screen;
     glBegin(GL_LINE_STRIP);

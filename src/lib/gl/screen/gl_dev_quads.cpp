@@ -1,5 +1,6 @@
 // Textured quads and gradient rectangles of the screen.
 #include "disp/QmDispVars.h"
+#include "disp/devices.h"
 #include "disp/coords.h"
 #include "disp/do.h"
 #include "disp/gllevel.h"
@@ -20,7 +21,7 @@ i32 diGLDevTextureQuad2(const char* image, i32, float texParam, i32, const float
 
 i32 diGLDevGradientRect(const void* colorRec, const double* rect, i32 shadow) {
     QmDispPubVars* pub = QmDispPubVars::get();
-    if (LgDisplayLevel < 20 || pub->dev.devCode == 5) return 0;
+    if (LgDisplayLevel < 20 || pub->dev.devCode == kDspDevExtent) return 0;
     const DgradRectColors* c = static_cast<const DgradRectColors*>(colorRec);
     const u8* corner[4];
     for (int i = 0; i < 4; ++i) corner[i] = c->corners == 1 ? c->corner[i] : c->color;

@@ -7,9 +7,9 @@
 #include <epoxy/gl.h>
 
 #include "disp/QmDispVars.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/coords.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/glcontext.h"
 #include "disp/globals.h"
 #include "disp/passes.h"
@@ -132,7 +132,7 @@ i32 diGLDevViewSetup() {
     glMatrixMode(GL_MODELVIEW);
 
     // World-fixed lights follow the new view.
-    if (pub->faceDispMode == 1 || pub->faceDispMode == 6) {
+    if (pub->faceDispMode == kFaceModeShaded || pub->faceDispMode == kFaceModeShadedLit) {
         for (i32 i = 0; i < kMaxLights; ++i) {
             const DlightRec& L = pub->lights[i];
             if (L.on && L.kind != 1 && L.kind != 5) diGLDevSetLight(i, &L);

@@ -7,10 +7,10 @@
 #include "disp/QmDispVars.h"
 #include "disp/colors.h"
 #include "disp/config.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/glcontext.h"
 #include "disp/glstate.h"
-#include "gl/context/context_state.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "disp/passes.h"
 #include "disp/shaders.h"
 #include "gl/screen/gl_dev_setup.h"
@@ -59,7 +59,7 @@ i32 diGLDevSetAttrib(const DwireAt* a) {
     const DspPassVars& pass = pub->pass;
     i32 s = 0;
     if (!(a->flags & kAtPointDrawn)) {
-        if (pass.hiddenLine && (pass.passCode == 14 || pass.passCode == 16)) s = hiddenStyle();
+        if (pass.hiddenLine && (pass.passCode == kPassFaceSilhouettesHidden || pass.passCode == kPassWireHidden)) s = hiddenStyle();
         else if (!pass.hiddenLine && a->style) s = a->style < 16 ? a->style : 1;
         // The cache holds the style in force, so it is compared with the style chosen.
         if (s != gCache.lastStyle) {
@@ -99,7 +99,7 @@ i32 diGLDevSetAttrib(const DwireAt* a) {
     }
 
     const _Dcolor& cur = gCache.color;
-    if (!pass.hiddenLine && pass.passCode != 11 && pass.passCode != 17) {
+    if (!pass.hiddenLine && pass.passCode != kPassGuiWireThruFace && pass.passCode != kPassWireThruFace) {
         QmGLColor(cur.r, cur.g, cur.b);
     } else {
         QmGLColor(cur.r / 255.0f, cur.g / 255.0f, cur.b / 255.0f, 1.0f - LgDispHiddenFade / 100.0f);

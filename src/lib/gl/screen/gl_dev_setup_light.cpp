@@ -4,7 +4,7 @@
 
 #include <epoxy/gl.h>
 
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 #include "disp/gllevel.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_gl.h"

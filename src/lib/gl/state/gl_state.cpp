@@ -4,7 +4,8 @@
 #include "disp/QmDispVars.h"
 #include "disp/glstate.h"
 #include "disp/passes.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
+#include "gl/state/zbuffer_pixels.h"
 #include "norx_gl.h"
 
 namespace {
@@ -34,6 +35,18 @@ void logicOpOff() {
 
 void diZbufferSuspendForPixels() { move(kZbufOn, kZbufPixelOff, 0, kZbufTmpOff, kZbufBoth); }
 void diZbufferResumeFromPixels() { move(kZbufPixelOff, kZbufOn, 1, kZbufBoth, kZbufTmpOff); }
+
+u8 diZbufferOnForCall() {
+    const u8 before = zstate();
+    diZbufferSet(3);
+    return before;
+}
+
+void diZbufferPutBack(u8 before) {
+    if (before == kZbufOn) return;
+    diZbufferSet(0);
+    zstate() = before;
+}
 
 i32 diXorLogicOn() {
     if (xorActive() != 0 || gGLDev.logicOp != 2) return 0;

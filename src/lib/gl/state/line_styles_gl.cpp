@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "core/disp_err.h"
-#include "disp/gldev.h"
+#include "disp/glscreen.h"
 
 uint16_t LnStipplePtrn[16] = {};
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr i32 kFacePass = 1, kLinePass = 2, kFacetPass = 3;
-
 void markers(u8 hidden, i32 kind, i32 code, u8 skip) {
     DspPassVars& p = QmDispPubVars::get()->pass;
     p.hiddenLine = hidden;
@@ -64,7 +62,7 @@ void faceAllTail(GLenum func) {
     QmGLPolygonOffset(1.0f, 1.0f);
     QmGLBlend(0);
     dspPassCullOff();
-    markers(0, kFacePass, 3, 1);
+    markers(0, kPassKindFace, kPassFaceAll, 1);
 }
 
 void faceTrans(int depthMask, GLenum lastCull) {
@@ -74,7 +72,7 @@ void faceTrans(int depthMask, GLenum lastCull) {
     QmGLBlend(1);
     trans();
     dspPassCullOn(lastCull);
-    markers(0, kFacePass, 2, 1);
+    markers(0, kPassKindFace, kPassTransparent, 1);
 }
 
 // Depth tested and written, no offset, unlit, colour, no shader, wire set-up.
@@ -156,7 +154,7 @@ void diDrawSetupFaceOpaque() {
     faceStart();
     faceDepth(1);
     QmGLBlend(0);
-    markers(0, kFacePass, 1, 0);
+    markers(0, kPassKindFace, kPassFaceOpaque, 0);
 }
 
 void diDrawSetupFaceAll() {
@@ -164,7 +162,7 @@ void diDrawSetupFaceAll() {
     faceDepth(1);
     QmGLBlend(0);
     dspPassCullOff();
-    markers(0, kFacePass, 3, 1);
+    markers(0, kPassKindFace, kPassFaceAll, 1);
 }
 
 void diDrawSetupFaceFrontAll() { faceAllTail(GL_LEQUAL); }
@@ -176,14 +174,14 @@ void diDrawSetupFaceTransBack() { faceTrans(0, GL_FRONT); }
 void diDrawSetupFacetsOpaque() {
     facetHead(1, GL_LEQUAL);
     QmGLBlend(0);
-    markers(0, kFacetPass, 6, 0);
+    markers(0, kPassKindFacet, kPassFacetsOpaque, 0);
 }
 
 void diDrawSetupFacetsThruFace() {
     facetHead(0, GL_GREATER);
     QmGLBlend(1);
     trans();
-    markers(0, kFacetPass, 7, 0);
+    markers(0, kPassKindFacet, kPassFacetsThruFace, 0);
 }
 
 void diDrawSetupFacetsTransFront() {
@@ -191,7 +189,7 @@ void diDrawSetupFacetsTransFront() {
     QmGLBlend(1);
     trans();
     dspPassCullOn(GL_BACK);
-    markers(0, kFacetPass, 2, 1);
+    markers(0, kPassKindFacet, kPassTransparent, 1);
 }
 
 void diDrawSetupFacetsTransBack() {
@@ -199,17 +197,17 @@ void diDrawSetupFacetsTransBack() {
     QmGLBlend(1);
     trans();
     dspPassCullOn(GL_FRONT);
-    markers(0, kFacetPass, 2, 1);
+    markers(0, kPassKindFacet, kPassTransparent, 1);
 }
 
 void diDrawSetupGUIFacets() {
     diDrawSetupFacetsOpaque();
-    QmDispPubVars::get()->pass.passCode = 8;
+    QmDispPubVars::get()->pass.passCode = kPassGuiFacets;
 }
 
 void diDrawSetupGUIFacetsThruFace() {
     diDrawSetupFacetsThruFace();
-    QmDispPubVars::get()->pass.passCode = 9;
+    QmDispPubVars::get()->pass.passCode = kPassGuiFacetsThruFace;
 }
 
 void diDrawSetupHiddenSetup() {
@@ -225,7 +223,7 @@ void diDrawSetupHiddenSetup() {
     colorMask(0);
     diShaderOff();
     dspPassSetupFace();
-    markers(0, kFacePass, 12, 0);
+    markers(0, kPassKindFace, kPassHiddenSetup, 0);
 }
 
 void diDrawSetupColorPickFace() {
@@ -241,7 +239,7 @@ void diDrawSetupColorPickFace() {
     QmGLDepthTest(1);
     QmGLDepthMask(1);
     QmGLDepthFunc(GL_LEQUAL);
-    markers(0, kFacePass, 1, 0);
+    markers(0, kPassKindFace, kPassFaceOpaque, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -257,43 +255,43 @@ void diDrawSetupFaceFacetEdges() {
         dspPassSetupWire();
         QmGLPolygonMode(GL_LINE);
     }
-    markers(0, kFacePass, 5, 0);
+    markers(0, kPassKindFace, kPassFaceFacetEdges, 0);
 }
 
 void diDrawSetupFaceSilhouettes() {
     lineHead();
     dspPassCullOff();
     faceOrWireSetup();
-    markers(0, kFacePass, 13, 0);
+    markers(0, kPassKindFace, kPassFaceSilhouettes, 0);
 }
 
 void diDrawSetupFaceSilhouettesHidden() {
     throughHead();
     faceOrWireSetup();
-    markers(1, kFacePass, 14, 0);
+    markers(1, kPassKindFace, kPassFaceSilhouettesHidden, 0);
 }
 
 void diDrawSetupWire() {
     lineHead();
-    markers(0, kLinePass, 15, 0);
+    markers(0, kPassKindLine, kPassWire, 0);
 }
 
 void diDrawSetupGUIWire() {
     lineHead();
-    markers(0, kLinePass, 10, 0);
+    markers(0, kPassKindLine, kPassGuiWire, 0);
 }
 
 void diDrawSetupWireHidden() {
     throughHead();
-    markers(1, kLinePass, 16, 0);
+    markers(1, kPassKindLine, kPassWireHidden, 0);
 }
 
 void diDrawSetupWireThruFace() {
     throughHead();
-    markers(0, kLinePass, 17, 0);
+    markers(0, kPassKindLine, kPassWireThruFace, 0);
 }
 
 void diDrawSetupGUIWireThruFace() {
     throughHead();
-    markers(0, kLinePass, 11, 0);
+    markers(0, kPassKindLine, kPassGuiWireThruFace, 0);
 }

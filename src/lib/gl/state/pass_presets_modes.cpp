@@ -1,7 +1,7 @@
 // Mode toggles around the drawing passes: hidden lines, transparency, multisampling,
 // normals, shading, colour writes and back faces.
 #include "disp/QmDispVars.h"
-#include "gl/context/context_state.h"
+#include "gl/context/gl_dev_state.h"
 #include "disp/config.h"
 #include "disp/glcontext.h"
 #include "disp/globals.h"

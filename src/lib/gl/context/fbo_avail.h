@@ -1,0 +1,4 @@
+#pragma once
+
+// Makes the next diFBOAvail decide again (after the driver changed).
+void diFBOAvailForget();

@@ -1,0 +1,32 @@
+// The screen's face-buffer branch.
+#include "gl/screen/gl_dev_vbo.h"
+
+#include <vector>
+
+#include "PkDi/Context.h"
+#include "disp/gllevel.h"
+#include "disp/vbo.h"
+
+bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles) {
+    if (!LgVBODisp || id == 0 || rec->kind != 1 || !PkDi::Context::currentContext()) return false;
+    const DtriSet* use = rec;
+    DtriSet asRuns;
+    if (triangles) {
+        // The buffers read runs; kept between calls so that a frame reuses the memory.
+        static std::vector<i32> runs;
+        runs.clear();
+        const i32 n = rec->count > 0 && rec->index ? rec->count : 0;
+        runs.reserve(4 * static_cast<size_t>(n));
+        for (i32 t = 0; t < n; ++t) {
+            runs.push_back(3);
+            for (int k = 0; k < 3; ++k) runs.push_back(static_cast<i32>(rec->index[3 * t + k]));
+        }
+        asRuns = *rec;
+        asRuns.count = n;
+        asRuns.index = reinterpret_cast<const u32*>(runs.data());
+        use = &asRuns;
+    }
+    if (id > 0) return diVBOFaceDB_Create("", id, use) == 0;
+    if (diVBOFace_Draw(id)) return true;
+    return diVBOFace_Create(id, use) == 0;
+}

@@ -1,0 +1,12 @@
+// The one place where the vertex buffers make and fill GL buffers.
+#pragma once
+#include <cstddef>
+
+// Makes a GL buffer of the data on target (unbound again after). False, with the name
+// released and an error in the journal, when the buffer could not be made as asked.
+bool diVBOUpload(unsigned target, size_t bytes, const void* data, unsigned* name);
+// Deletes a buffer made by diVBOUpload and clears the name.
+void diVBODeleteBuffer(unsigned* name);
+
+// For tests: the next n uploads fail as a driver out of memory would.
+void diVBOUploadFailNext(int n);
