@@ -16,7 +16,7 @@
 #include "disp/devices.h"
 #include "disp/glstate.h"
 #include "norx_gl.h"
-#include "platform/platform.h"
+#include "bench_gl.h"
 #include "ratio_main.h"
 
 namespace {
@@ -28,19 +28,7 @@ bool setUp() {
     static int state = 0;
     if (state) return state > 0;
     state = -1;
-    HWND w = PfCreateHostWindow(kSize, kSize);
-    HDC dc = w ? GetDC(w) : nullptr;
-    if (!dc) return false;
-    PIXELFORMATDESCRIPTOR want{};
-    want.size = sizeof want;
-    want.version = 1;
-    want.flags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
-    want.colorBits = 24;
-    want.depthBits = 24;
-    int format = ChoosePixelFormat(dc, &want);
-    if (!format || !SetPixelFormat(dc, format, &want)) return false;
-    HGLRC ctx = wglCreateContext(dc);
-    if (!ctx || !wglMakeCurrent(dc, ctx)) return false;
+    if (!benchGlWindow(kSize, kSize)) return false;
     QmDispPubVars* pv = QmDispPubVars::get();
     pv->win->width = kSize;
     pv->win->height = kSize;

@@ -4,10 +4,10 @@
 //
 //   disp_host [picture.png [width height]]
 #include <epoxy/gl.h>
-#include <magick/MagickCore.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -225,30 +225,38 @@ void placeView() {
     diSetVuExt(95);
 }
 
-// The window's pixels, top row first, into a PNG.
-bool writePng(const std::string& path, int width, int height) {
-    std::vector<unsigned char> rows(static_cast<size_t>(width) * height * 3), flipped(rows.size());
-    GLint pack = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rows.data());
-    glPixelStorei(GL_PACK_ALIGNMENT, pack);
-    const size_t stride = static_cast<size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(rows.data() + (height - 1 - y) * stride, stride, flipped.data() + y * stride);
-    if (!IsMagickCoreInstantiated()) MagickCoreGenesis(nullptr, MagickFalse);
-    ExceptionInfo* ex = AcquireExceptionInfo();
-    Image* img = ConstituteImage(width, height, "RGB", CharPixel, flipped.data(), ex);
-    bool ok = img != nullptr;
-    if (ok) {
-        ImageInfo* info = CloneImageInfo(nullptr);
-        CopyMagickString(img->filename, path.c_str(), MaxTextExtent);
-        ok = WriteImage(info, img) == MagickTrue && img->exception.severity < ErrorException;
-        DestroyImageInfo(info);
-        DestroyImage(img);
+// A one-line progress bar on standard error while the export runs; -1 ends it.
+void showProgress(i32 value) {
+    if (value < 0) {
+        std::fprintf(stderr, "\n");
+        return;
     }
-    DestroyExceptionInfo(ex);
-    return ok;
+    const int filled = value * 40 / 100;
+    std::fprintf(stderr, "\rexporting [%-40.*s] %3d %%", filled, "########################################", value);
+}
+
+u32 formatOf(const std::string& path) {
+    std::string ext = path.substr(path.find_last_of('.') == std::string::npos ? path.size() : path.find_last_of('.'));
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == ".bmp") return kImgBmp;
+    if (ext == ".gif") return kImgGif;
+    if (ext == ".tif" || ext == ".tiff") return kImgTiff;
+    if (ext == ".jpg" || ext == ".jpeg") return kImgJpeg;
+    return kImgPng;
+}
+
+// The picture through the library's image export, at the window's size.
+bool writePicture(const std::string& path, int width, int height) {
+    ImgExportRequest rq{};
+    rq.format = formatOf(path);
+    rq.colorKind = kImgTrueColor;
+    rq.width = static_cast<u32>(width);
+    rq.height = static_cast<u32>(height);
+    rq.quality = 90;
+    std::snprintf(rq.fileName, sizeof rq.fileName, "%s", path.c_str());
+    rq.progress = showProgress;
+    rq.progressRange = 100;
+    return LuImgExport(&rq) == 0;
 }
 
 }  // namespace
@@ -292,7 +300,7 @@ int main(int argc, char** argv) {
     diSetAppFuncPtr(0, reinterpret_cast<DappAnyFn>(drawScene), 0, 0);
     diDrawWorld();
     glFinish();
-    const bool written = writePng(out, width, height);
+    const bool written = writePicture(out, width, height);
     gScene = nullptr;
 
     LuDispExit();

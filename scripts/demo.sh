@@ -6,7 +6,7 @@ set -euo pipefail
 DISP_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 . "$DISP_ROOT/scripts/packages.sh"
 
-disp_install_missing "${DISP_BUILD_PACKAGES[@]}"
+disp_install_missing "${DISP_BUILD_PACKAGES[@]}" "${DISP_DEMO_PACKAGES[@]}"
 disp_build "$DISP_ROOT/build" -DDISP_SANITIZE=OFF -- disp_host
 if [ $# -eq 0 ]; then set -- "$DISP_ROOT/build/demo.png"; fi
 "$DISP_ROOT/build/examples/disp_host" "$@"

@@ -8,6 +8,8 @@ DISP_BUILD_PACKAGES=(
   libftgl-dev libfreetype-dev libfontconfig-dev libmagickcore-6.q16-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libcups2-dev
 )
+# What the sample host runs beside the library: the image converter of its export.
+DISP_DEMO_PACKAGES=(gdal-bin)
 # The real readers and converters the tests check output files with.
 DISP_TEST_PACKAGES=(
   ghostscript hp2xx libtiff-tools imagemagick emf2svg librsvg2-bin fonts-dejavu-core gdal-bin locales libuemf-dev

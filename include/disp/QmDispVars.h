@@ -145,10 +145,10 @@ public:
     double symbolScale = 1.0;
     i32 headWords[3] = {0, 0, 0};
     DspVuHist hist[kMaxViews] = {};
-    DspOwnedPtr<QM::OSR::RenderTexture> rtEcho[2][6] = {};
+    DspOwnedPtr<QM::OSR::RTColorF> rtEcho[2][6] = {};   // base and tool chains of the render-texture echo
     i32 vuWord = -1;
     i32 refPntSet = 0;            // a view reference point is set
-    DspOwnedPtr<QM::OSR::RenderTexture> dropShadow;
+    DspOwnedPtr<QM::OSR::RTColor> dropShadow;
     DspOwnedPtr<LayerManager> layerMgr;
     float glAttF = 1.0f;
     i32 glAttI = 0;

@@ -1,6 +1,8 @@
-// Raster images read from files into RGBA8 buffers ready for GL upload. One record serves
-// the loader and the texture decals.
+// Raster images: the one image record the loader, the texture decals and the image library
+// share; loading through the image library (or the host), saving, the own BMP writer, depth
+// grids and pixel effects.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 #include "disp/api.h"
@@ -42,3 +44,29 @@ DISP_API i32 diImageLoad(i32 limitToGL, DimageRec* rec);
 DISP_API i32 diImageSet(DimageRec* rec, i32 format, i32 width, i32 height);
 // Applies the record's opacity, transparent colour and texture border to a loaded image's alpha.
 DISP_API void diImageAlpha(DimageRec* rec);
+// Pixel size of an image file: 0, or 1 when it cannot be read.
+DISP_API i32 diImageSize(const char* file, i32* width, i32* height);
+// Writes RGBA pixels (bottom row first) in the format the name asks for; 0, or 1.
+DISP_API i32 diImageSave(const char* path, i32 w, i32 h, const unsigned char* pixels);
+// Reads an image as grey levels: *out gets a row table and the rows (top row first) in one
+// LuMemAlloc block; out may be null to ask for the size only. 0, or 1.
+DISP_API i32 diImgArrayLoad(const char* path, i32* width, i32* height, u8*** out);
+// The lower-left w x h pixels of a srcWidth-wide RGBA image into a new buffer.
+DISP_API i32 diImageClipPixelData(i32 srcWidth, i32 srcHeight, const void* src, i32 w, i32 h,
+                                  unsigned char** out);
+// Known image files: 1 when path is in the list.
+DISP_API i32 diImageFileExists(const char* path);
+DISP_API void diImageFileListClear();
+
+// Pixel output.
+DISP_API i32 diOSRPixels2Bmp(i32 w, i32 h, const unsigned char* pixels, const char* path);
+DISP_API i32 diOSRPixels2File(i32 w, i32 h, const unsigned char* pixels, const char* path);
+DISP_API i32 diOSRDepth2Bmp(i32 w, i32 h, const float* limits, const float* depth, const char* path);
+DISP_API i32 diOSRDepth2file(i32 w, i32 h, double step, const float* limits, const float* heights,
+                             const char* path);
+
+// Pixel effects on RGBA8 buffers (src and dst distinct, w x h x 4 bytes).
+DISP_API void diPixelEffect_BoxBlur(i32 w, i32 h, const unsigned char* src, unsigned char* dst);
+DISP_API void diPixelEffect_GaussianBlur(i32 w, i32 h, const unsigned char* src, unsigned char* dst);
+DISP_API i32 diPixelEffect_Depth2Color(i32 w, i32 h, const float* limits, const float* depth, unsigned char* dst);
+DISP_API void diPixelEffect_GreyScale(i32 w, i32 h, unsigned char* pixels);

@@ -3,6 +3,8 @@
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
+#include "disp/image.h"
+#include "disp/offscreen.h"
 
 // Each start loads the module's alert and message files; 0, or 1 when either load or the
 // module's set-up fails. The arguments are not read.
@@ -31,21 +33,5 @@ DISP_API i32 LuImgErrID();
 DISP_API i32 LuImgGlobal();
 DISP_API i32 LuPclGlobal();
 
-// Deletes the render-texture echo targets and clears their texture words.
-DISP_API void diRTEchoDel();
-// Nonzero when the render-texture echo can run on this GL.
-DISP_API i32 diRTEchoAvail();
-// Nonzero while the render-texture echo draws.
-DISP_API i32 diRTEchoActive();
-// Deletes the GPU image buffer when it exists; 0.
-DISP_API i32 diImageBufferDel();
-
 // Nonzero while printing or a plot renders.
 DISP_API extern i32 LgPrintActive;
-
-// Pixel size of an image file: 0, or 1 when it cannot be read.
-DISP_API i32 diImageSize(const char* file, i32* width, i32* height);
-// The window size saved when off-screen rendering began.
-DISP_API i32 diOSRSavedWidth();
-DISP_API i32 diOSRSavedHeight();
-DISP_API i32 diDShadowSave();

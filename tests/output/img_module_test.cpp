@@ -80,17 +80,4 @@ TEST(OutputModuleStop, OnlyTheImageModuleReleasesItsFiles) {
     EXPECT_EQ(LuImgGlobal() | LuPclGlobal() | LuGlGlobal(), 0);
 }
 
-TEST(MagickHandlers, WriteTheReasonAndDescriptionToTheDisplayLog) {
-    SuppWithout supp({});
-    ASSERT_EQ(LuErrLoadFile("Disp.ALERT", &gDispErrId), 0);
-    ErrorLog log;
-    diMagickErrorHandler(FileOpenError, "unable to open", "x.png");
-    diMagickWarningHandler(CoderWarning, "odd chunk", nullptr);
-    ASSERT_EQ(log.entries().size(), 2u);
-    EXPECT_EQ(log.entries()[0].module, "Disp");
-    EXPECT_EQ(log.entries()[0].detail, "unable to open (x.png)");
-    EXPECT_EQ(log.entries()[1].text, "odd chunk");
-    EXPECT_EQ(log.entries()[1].sysError, 0);
-}
-
 }  // namespace

@@ -266,6 +266,7 @@ protected:
         d_eps_close();
         d_hpgl_close();
         LgPlotParam = DplotParam{};
+        for (float& v : LgPlotArea) v = 0;
     }
     DplotParam& record() { return rec_; }
     // Writes a file of the format with the record changed and the slots called.

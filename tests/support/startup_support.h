@@ -102,8 +102,8 @@ inline const std::vector<std::string>& windowlessStartSteps() {
 inline const std::vector<std::string>& exitSteps() {
     static const std::vector<std::string> steps = {
         "diShutDown",        "diVBOClearAll",  "diGLStringsFree",     "diFreePmark",     "drTriStrip3BufFree",
-        "glFontClear",       "glDrawFree",     "diRTEchoDel",         "diImageBufferDel", "diShdrDelAllShaders",
-        "diShdrNoise3DDel",  "diTxtrCtxDelAll", "diColorPickBufferDel", "diFreePmark",    "drTriStrip3BufsFree",
+        "glFontClear",       "glDrawFree",     "diRTEchoDel",         "diImageBufferDel", "diDShadowBufferDel", "diOSRCachesDel", "diShdrDelAllShaders",
+        "diShdrNoise3DDel",  "diTxtrCtxDelAll", "diColorPickBufferDel", "diFreePmark", "diImageFileListClear", "drTriStrip3BufsFree",
         "diModExit",         "LuImgExit",      "LuEmfExit",           "LuPclExit",       "LuEpsExit",
         "LuHpglExit"};
     return steps;

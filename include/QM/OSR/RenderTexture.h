@@ -1,4 +1,6 @@
-// Off-screen render targets.
+// Off-screen render targets: a frame buffer of a given size and the kinds that add colour and
+// depth attachments. No class here has virtual operations: an owner deletes a target through
+// a pointer of its own kind.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
@@ -6,40 +8,61 @@
 namespace QM {
 namespace OSR {
 
-// A frame buffer of a given size with start and end of rendering.
+// A frame buffer of width x height. The constructor generates and binds it; each kind's
+// constructor adds its attachments and binds frame buffer 0 at its end.
 class DISP_API RenderTexture {
 public:
     RenderTexture(i32 width, i32 height);
-    virtual ~RenderTexture();
+    ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
     RenderTexture& operator=(const RenderTexture&) = delete;
 
-    // Binds the target's frame buffer.
-    virtual void startRender();
-    // Binds frame buffer 0.
-    virtual void endRender();
+    // Binds the target's frame buffer (the window's when it has none).
+    void startRender() const;
+    // Binds frame buffer 0; the viewport and the draw buffer stay as they are.
+    void endRender() const;
 
+    u32 fboId() const { return fbo; }
     i32 width() const { return width_; }
     i32 height() const { return height_; }
-    u32 frameBuffer() const { return fbo_; }
 
 protected:
+    u32 fbo;
     i32 width_;
     i32 height_;
-    u32 fbo_ = 0;
 };
 
+// A float red colour texture and a depth texture.
 class DISP_API RTDepth : public RenderTexture {
 public:
-    using RenderTexture::RenderTexture;
+    RTDepth(i32 width, i32 height);
+    // Deletes the colour and the depth texture and the frame buffer.
+    ~RTDepth();
+    u32 colorId() const { return colorTex; }
+    u32 depthId() const { return depthTex; }
+    // The red channel as floats (4 bytes a pixel) into *out.
+    void pixels(unsigned char** out) const;
+
+private:
+    u32 colorTex = 0;
+    u32 depthTex = 0;
 };
-class DISP_API RTColor : public RenderTexture {
+
+// A float RGBA colour texture and a depth texture.
+class DISP_API RTCmVerify : public RenderTexture {
 public:
-    using RenderTexture::RenderTexture;
-};
-class DISP_API RTColorF : public RenderTexture {
-public:
-    using RenderTexture::RenderTexture;
+    RTCmVerify(i32 width, i32 height);
+    ~RTCmVerify();
+    u32 colorId() const { return colorTex; }
+    u32 depthId() const { return depthTex; }
+    // The red channel of the colour texture, one float a pixel.
+    void pixels(float** out) const;
+    // The depth texture, one byte a pixel.
+    void pixelsDepth(unsigned char** out) const;
+
+private:
+    u32 colorTex = 0;
+    u32 depthTex = 0;
 };
 
 }  // namespace OSR

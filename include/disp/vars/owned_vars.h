@@ -7,11 +7,12 @@
 #include "disp/records.h"
 
 class LayerManager;
-namespace QM { namespace OSR { class RenderTexture; class RTDepth; } }
+namespace QM { namespace OSR { class RTColorF; class RTColor; class RTDepth; } }
 
-// Deletes an object of the private variables (null does nothing); the layer manager releases
-// its layer set first.
-void dspDeleteOwned(QM::OSR::RenderTexture* p);
+// Deletes an object of the private variables (null does nothing), through a pointer of its own
+// kind: the targets have no virtual destructor.
+void dspDeleteOwned(QM::OSR::RTColorF* p);
+void dspDeleteOwned(QM::OSR::RTColor* p);
 void dspDeleteOwned(QM::OSR::RTDepth* p);
 void dspDeleteOwned(LayerManager* p);
 

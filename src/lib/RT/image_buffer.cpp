@@ -1,23 +1,76 @@
-// The GPU image buffer: a frame buffer with a colour and a depth texture.
+// The display state's image buffer (a frame buffer with a colour and a depth texture) and the
+// two read-backs of frame-buffer pixels.
 #include <epoxy/gl.h>
 
-#include "disp/output.h"
+#include <cstdio>
+
+#include "disp/QmDispVars.h"
+#include "disp/image.h"
+#include "disp/offscreen.h"
+#include "norx_core.h"
+#include "norx_gl.h"
 
 namespace {
-GLuint gImgBufFbo = 0;
-GLuint gImgBufColor = 0;
-GLuint gImgBufDepth = 0;
-i32 gImgBufWidth = 0;
-i32 gImgBufHeight = 0;
+i32 pow2AtLeast(i32 v, i32 cap) {
+    i32 p = 1;
+    while (p < v && p < cap) p <<= 1;
+    return p < cap ? p : cap;
+}
 }  // namespace
 
+i32 diImageBufferInit(i32 width, i32 height) {
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    if (!diFBOAvail() || o.imgBufFbo) return 0;
+    const i32 maxTex = QmGLMaxTextureSize();
+    o.imgBufWidth = pow2AtLeast(width, maxTex);
+    o.imgBufHeight = pow2AtLeast(height, maxTex);
+    GLint drawBuf = GL_BACK;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuf);
+    diFBOGen(1, &o.imgBufFbo);
+    diFBOBind(o.imgBufFbo);
+    glGenTextures(1, &o.imgBufColorTex);
+    diTexSetupRGBA8(o.imgBufWidth, o.imgBufHeight, 0, o.imgBufColorTex);
+    glGenTextures(1, &o.imgBufDepthTex);
+    diTexSetupDepth(o.imgBufWidth, o.imgBufHeight, o.imgBufDepthTex);
+    diFBOAttachColorTex(o.imgBufColorTex);
+    diFBOAttachDepthTex(o.imgBufDepthTex);
+    const i32 status = diFBOCheckStatus();
+    diFBOBind(0);
+    glDrawBuffer(static_cast<GLenum>(drawBuf));
+    return status;
+}
+
 i32 diImageBufferDel() {
-    if (!gImgBufFbo) return 0;
-    glDeleteTextures(1, &gImgBufColor);
-    glDeleteTextures(1, &gImgBufDepth);
-    if (epoxy_gl_version() >= 30) glDeleteFramebuffers(1, &gImgBufFbo);
-    else glDeleteFramebuffersEXT(1, &gImgBufFbo);
-    gImgBufFbo = gImgBufColor = gImgBufDepth = 0;
-    gImgBufWidth = gImgBufHeight = 0;
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    if (!o.imgBufFbo) return 0;
+    glDeleteTextures(1, &o.imgBufColorTex);
+    glDeleteTextures(1, &o.imgBufDepthTex);
+    diFBODelete(1, &o.imgBufFbo);
+    o.imgBufFbo = o.imgBufColorTex = o.imgBufDepthTex = 0;
+    o.imgBufWidth = o.imgBufHeight = 0;
+    return 0;
+}
+
+i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
+    if (width < 1 || height < 1) return 1;
+    unsigned char* px = nullptr;
+    const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 + 1;
+    if (const i32 r = LuMemAlloc(bytes, &px)) return r;
+    GLint align = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    glPixelStorei(GL_PACK_ALIGNMENT, align);
+    const char* path = "./FBOimage.bmp";
+    std::remove(path);
+    const i32 r = diOSRPixels2Bmp(width, height, px, path);
+    LuMemFree(&px);
+    return r;
+}
+
+i32 diInqPixelData(i32 x, i32 y, i32 w, i32 h, void* buffer) {
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer);
     return 0;
 }

@@ -13,11 +13,11 @@
 
 #include "disp/callbacks.h"
 #include "disp/output.h"
+#include "output/image_reports.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 
 namespace {
-
 // Unreadable files are reported once a minute at most; four names are remembered.
 struct Report {
     char name[256];
@@ -26,25 +26,33 @@ struct Report {
 Report gReports[4];
 int gReportCount = 0;
 constexpr int64_t kReportGapUs = 60 * 1000000LL;
+constexpr i32 kUnreadable = 10;
+}  // namespace
 
-void reportUnreadable(const char* path) {
+void diImageReportUnreadable(const char* path) {
+    if (!path) path = "";
     const int64_t now = LuTimeNowUs();
     for (int i = 0; i < gReportCount; ++i) {
         if (std::strncmp(gReports[i].name, path, sizeof gReports[i].name - 1) != 0) continue;
         if (now - gReports[i].at < kReportGapUs) return;
         gReports[i].at = now;
-        LuErrLogMsg(LuImgErrID(), (std::string("cannot read image file ") + path).c_str());
+        LuErrLogNum(LuImgErrID(), kUnreadable, path);
         return;
     }
     if (gReportCount == 4) {
+        // Full: the oldest name goes, the last three move up.
         std::memmove(gReports, gReports + 1, 3 * sizeof(Report));
         gReportCount = 3;
     }
     Report& r = gReports[gReportCount++];
     std::snprintf(r.name, sizeof r.name, "%s", path);
     r.at = now;
-    LuErrLogMsg(LuImgErrID(), (std::string("cannot read image file ") + path).c_str());
+    LuErrLogNum(LuImgErrID(), kUnreadable, path);
 }
+
+void diImageReportsClear() { gReportCount = 0; }
+
+namespace {
 
 i32 nextPow2(i32 v) {
     i32 p = 1;
@@ -123,16 +131,16 @@ void diImageAlpha(DimageRec* rec) {
 
 i32 diImageLoad(i32 limitToGL, DimageRec* rec) {
     if (!rec) return 1;
-    if (!IsMagickCoreInstantiated()) MagickCoreGenesis(nullptr, MagickFalse);
+    diMagickStart();
     rec->name[sizeof rec->name - 1] = '\0';
-    if (LgDspPtrs.dspHostImageTest(rec->name) == 1) {
+    if (LgDspPtrs.dspHostImageTest && LgDspPtrs.dspHostImageTest(rec->name) == 1) {
         const i32 r = LgDspPtrs.dspHostImageRead(rec->name, rec);
         diImageAlpha(rec);
         return r;
     }
     struct stat st {};
     if (rec->name[0] == '\0' || access(rec->name, R_OK) != 0 || stat(rec->name, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reportUnreadable(rec->name);
+        diImageReportUnreadable(rec->name);
         return 2;
     }
     const DimageStat now{static_cast<int64_t>(st.st_size), static_cast<int64_t>(st.st_mtime),
@@ -146,7 +154,7 @@ i32 diImageLoad(i32 limitToGL, DimageRec* rec) {
     Image* img = ReadImage(info, ex);
     i32 result = 1;
     if (!img) {
-        reportUnreadable(rec->name);
+        diImageReportUnreadable(rec->name);
     } else {
         const i32 maxSize = limitToGL ? maxTextureSize() : 0;
         const size_t big = std::max(img->columns, img->rows);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "QM/OSR/RenderTexture.h"
+#include "RT/render_targets.h"
 #include "core/startup/module_internal.h"
 #include "disp/LayerManager.h"
 #include "disp/QmDispVars.h"
@@ -15,18 +15,8 @@
 
 namespace {
 
-// A render target that counts its destructions.
-struct CountedTarget : QM::OSR::RTDepth {
-    explicit CountedTarget(int* deaths) : RTDepth(2, 2), deaths_(deaths) {}
-    ~CountedTarget() override { ++*deaths_; }
-    int* deaths_;
-};
-
-struct CountedLayers : LayerManager {
-    explicit CountedLayers(int* deaths) : deaths_(deaths) {}
-    ~CountedLayers() override { ++*deaths_; }
-    int* deaths_;
-};
+// The targets have no virtual operations: what is deleted, and that nothing is deleted twice
+// or left behind, the sanitizer build's leak and double-free checks see.
 
 bool isIdentity(const _Dmatrix3& m) {
     return m.ident == 1 && std::memcmp(m.m, LgIdentMat.m, sizeof m.m) == 0;
@@ -199,46 +189,41 @@ TEST(DisplayVars, ActiveViewFollowsTheWindowRecords) {
 }
 
 TEST(DisplayVars, PrivateDocExitTwiceDeletesNothingTheSecondTime) {
-    int deaths = 0;
     QmDispPriVars p;
-    p.rtEcho[0][1] = new CountedTarget(&deaths);
-    p.rtEcho[1][5] = new CountedTarget(&deaths);
-    p.dropShadow = new CountedTarget(&deaths);
-    p.depth[1] = new CountedTarget(&deaths);
+    p.rtEcho[0][1] = new QM::OSR::RTColorF(2, 2);
+    p.rtEcho[1][5] = new QM::OSR::RTColorF(2, 2);
+    p.dropShadow = new QM::OSR::RTColor(2, 2);
+    p.depth[1] = new QM::OSR::RTDepth(2, 2);
     p.docExit();
-    EXPECT_EQ(deaths, 4);
     EXPECT_EQ(p.rtEcho[0][1], nullptr);
+    EXPECT_EQ(p.rtEcho[1][5], nullptr);
+    EXPECT_EQ(p.dropShadow, nullptr);
     EXPECT_EQ(p.depth[1], nullptr);
     p.docExit();
-    EXPECT_EQ(deaths, 4);
 }
 
 TEST(DisplayVars, PrivateCopyKeepsOwnTargetsAndMoveTakesThemOver) {
-    int deaths = 0, layerDeaths = 0;
     {
         QmDispPriVars a, b;
         a.vuWord = 7;
         a.hist[3].top = 2;
-        a.dropShadow = new CountedTarget(&deaths);
-        a.layerMgr = new CountedLayers(&layerDeaths);
-        auto* own = new CountedTarget(&deaths);
+        a.dropShadow = new QM::OSR::RTColor(2, 2);
+        a.layerMgr = new LayerManager;
+        auto* own = new QM::OSR::RTColor(2, 2);
         b.dropShadow = own;
         b = a;
         EXPECT_EQ(b.vuWord, 7);
         EXPECT_EQ(b.hist[3].top, 2);
         EXPECT_EQ(b.dropShadow, own) << "a copy shares no target";
         EXPECT_EQ(b.layerMgr, nullptr);
-        QM::OSR::RenderTexture* moved = a.dropShadow;
+        QM::OSR::RTColor* moved = a.dropShadow;
         b = std::move(a);
-        EXPECT_EQ(deaths, 1) << "the target's own is deleted";
-        EXPECT_EQ(b.dropShadow, moved);
+        EXPECT_EQ(b.dropShadow, moved) << "the target's own is deleted, the source's taken";
         EXPECT_EQ(a.dropShadow, nullptr);
         EXPECT_NE(b.layerMgr, nullptr);
         EXPECT_EQ(a.layerMgr, nullptr);
         b.docExit();
     }
-    EXPECT_EQ(deaths, 2);
-    EXPECT_EQ(layerDeaths, 1) << "the layer manager is deleted once";
 }
 
 TEST(PlnHi, CopiesCopyTheItemsAndMovesLeaveTheSourceEmpty) {
@@ -334,34 +319,26 @@ TEST(DispGlobal, RepeatResetsTheVisualSwitchesAndHostWordsOnly) {
 
 namespace {
 
-struct EchoTarget : QM::OSR::RenderTexture {
-    explicit EchoTarget(int* deaths) : RenderTexture(2, 2), deaths_(deaths) {}
-    ~EchoTarget() override { ++*deaths_; }
-    int* deaths_;
-};
-
 TEST(EchoTargets, ReleaseByNameDeletesThatEnvironmentsTargetsAndWords) {
     diEnvCreate("EchoDoc");
-    int deaths = 0;
     QmDispPriVars* doc = QmDispPriVars::get("EchoDoc");
     QmDispPriVars* cur = QmDispPriVars::get();
     ASSERT_NE(doc, cur);
-    doc->rtEcho[0][0] = new EchoTarget(&deaths);
-    doc->rtEcho[1][5] = new EchoTarget(&deaths);
+    doc->rtEcho[0][0] = new QM::OSR::RTColorF(2, 2);
+    doc->rtEcho[1][5] = new QM::OSR::RTColorF(2, 2);
     QmDispPubVars::get("EchoDoc")->osr.rtEchoTex[1][5] = 9;
-    auto* mine = new EchoTarget(&deaths);
+    auto* mine = new QM::OSR::RTColorF(2, 2);
     cur->rtEcho[0][3] = mine;
     QmDispPubVars::get()->osr.rtEchoTex[0][3] = 4;
     QmDispPriVars::releaseEchoTargets("EchoDoc");
-    EXPECT_EQ(deaths, 2);
+    EXPECT_EQ(doc->rtEcho[0][0], nullptr);
     EXPECT_EQ(doc->rtEcho[1][5], nullptr);
     EXPECT_EQ(QmDispPubVars::get("EchoDoc")->osr.rtEchoTex[1][5], 0u);
     EXPECT_EQ(cur->rtEcho[0][3], mine);
     diRTEchoDel();   // the current environment's
-    EXPECT_EQ(deaths, 3);
+    EXPECT_EQ(cur->rtEcho[0][3], nullptr);
     EXPECT_EQ(QmDispPubVars::get()->osr.rtEchoTex[0][3], 0u);
-    diRTEchoDel();
-    EXPECT_EQ(deaths, 3) << "twice is harmless";
+    diRTEchoDel();   // twice is harmless
     diEnvDelete("EchoDoc");
 }
 

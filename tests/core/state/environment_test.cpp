@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "QM/OSR/RenderTexture.h"
+#include "RT/render_targets.h"
 #include "disp/LayerManager.h"
 #include "disp/QmDispVars.h"
 #include "disp/env.h"
@@ -223,7 +223,7 @@ TEST_F(Env, ACopySharesNoOwnedObjectWithTheDefault) {
     d->hostWords[1] = 77;
     d->sect.count = 3;
     dp->hist[2].top = 5;
-    auto* echo = new QM::OSR::RenderTexture(4, 4);
+    auto* echo = new QM::OSR::RTColorF(4, 4);
     auto* depth = new QM::OSR::RTDepth(4, 4);
     dp->rtEcho[1][2] = echo;
     dp->depth[0] = depth;

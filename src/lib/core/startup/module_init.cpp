@@ -11,6 +11,7 @@
 #include "disp/gllevel.h"
 #include "disp/lstyle.h"
 #include "disp/module.h"
+#include "RT/osr_internal.h"
 #include "disp/output.h"
 #include "disp/shaders.h"
 #include "disp/tess.h"
@@ -118,11 +119,18 @@ i32 LuDispExit() {
     call("glDrawFree", glDrawFree);
     call("diRTEchoDel", diRTEchoDel);
     call("diImageBufferDel", diImageBufferDel);
+    call("diDShadowBufferDel", diDShadowBufferDel);
+    // The off-screen caches hold GL objects of this context.
+    call("diOSRCachesDel", [] {
+        diOSRViewDepthDel();
+        diOSRCachesDel();
+    });
     call("diShdrDelAllShaders", diShdrDelAllShaders);
     call("diShdrNoise3DDel", diShdrNoise3DDel);
     call("diTxtrCtxDelAll", [] { diTxtrCtxDelAll(1); });
     call("diColorPickBufferDel", diColorPickBufferDel);
     call("diFreePmark", diFreePmark);
+    call("diImageFileListClear", diImageFileListClear);
     call("drTriStrip3BufsFree", drTriStrip3BufsFree);
     call("diModExit", diModExit);
     // Output modules stop in the reverse order of their start.

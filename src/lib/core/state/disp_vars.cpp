@@ -9,7 +9,7 @@
 #include "disp/callbacks.h"
 #include "disp/devices.h"
 #include "disp/globals.h"
-#include "QM/OSR/RenderTexture.h"
+#include "RT/render_targets.h"
 #include "norx_core.h"
 
 QmDispPubVars::QmDispPubVars() = default;
@@ -91,15 +91,13 @@ QmDispPriVars& QmDispPriVars::operator=(const QmDispPriVars& o) = default;
 
 QmDispPriVars& QmDispPriVars::operator=(QmDispPriVars&& o) noexcept = default;
 
-void dspDeleteOwned(QM::OSR::RenderTexture* p) { delete p; }
+void dspDeleteOwned(QM::OSR::RTColorF* p) { delete p; }
+
+void dspDeleteOwned(QM::OSR::RTColor* p) { delete p; }
 
 void dspDeleteOwned(QM::OSR::RTDepth* p) { delete p; }
 
-void dspDeleteOwned(LayerManager* p) {
-    if (!p) return;
-    p->release();
-    delete p;
-}
+void dspDeleteOwned(LayerManager* p) { delete p; }
 
 void QmDispPriVars::appInit() {
     // Every member to its declared default; the layer manager stays, and the render targets

@@ -67,7 +67,7 @@ void diViewAnimChange(i32 mode, const DviewRec* from, const DviewRec* to, i32 mi
     *pv->curVu = *from;
     DspSetVu();
     const int64_t start = nowUs();
-    if ((pv->win->visCount < 1 || mode == 0) && pv->osr.dropShadowRecapture) diDShadowSave();
+    if ((pv->win->visCount < 1 || mode == 0) && pv->osr.dshadowDirty) diDShadowSave();
     hostent::viewModified();
 
     for (i32 k = 0; k < n; ++k) {

@@ -1,0 +1,89 @@
+// Tile sizes of off-screen images: limited by the largest texture and by a quarter of the
+// adapter's memory for one RGBA tile.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "RT/osr_internal.h"
+#include "disp/offscreen.h"
+#include "disp/videocard.h"
+#include "norx_gl.h"
+
+namespace {
+constexpr i32 kNoMemoryMB = 2048;    // assumed when no adapter reports its memory
+constexpr i32 kMinLimit = 256;       // tiles never get smaller than this
+
+bool gLimitsKnown = false;
+i32 gLimitW = 0, gLimitH = 0;
+}  // namespace
+
+void diOSRTilingLimits(i32 maxTex, i32 memMB, i32* limitW, i32* limitH) {
+    i32 lw = maxTex, lh = maxTex;
+    const i32 mb = memMB > 0 ? memMB : kNoMemoryMB;
+    const i32 quarter = static_cast<i32>(mb * 0.25);
+    const double tileBytes = double(lw) * double(lh) * 4.0;
+    if ((static_cast<long long>(tileBytes) >> 20) > quarter) {
+        const float f = std::sqrt(static_cast<float>(quarter * 1024.0 * 1024.0 / tileBytes));
+        lw = static_cast<i32>(lw * f);
+        lh = static_cast<i32>(lh * f);
+    }
+    // Under 4 MB the limits would reach 0 and the tile counts divide by them.
+    const i32 floor = maxTex < kMinLimit ? maxTex : kMinLimit;
+    *limitW = lw < floor ? floor : lw;
+    *limitH = lh < floor ? floor : lh;
+}
+
+bool diOSRTileSplit(i32 w, i32 h, i32 limitW, i32 limitH, i32* tileW, i32* tileH, i32* nx, i32* ny) {
+    *tileW = w;
+    *tileH = h;
+    *nx = *ny = 1;
+    if (w <= limitW && h <= limitH) return false;
+    // The counts as always (twice the limit gives three columns); the size rounded up so
+    // the tiles cover the image, the last one clipped.
+    *nx = w / limitW + 1;
+    *ny = h / limitH + 1;
+    *tileW = (w + *nx - 1) / *nx;
+    *tileH = (h + *ny - 1) / *ny;
+    return true;
+}
+
+void diOSRTilingLimitsForget() { gLimitsKnown = false; }
+
+i32 diOSRAdapterMemoryMB() {
+    std::vector<std::string> names, dates, versions;
+    std::vector<i32> memory, bits, horz, vert;
+    if (diInqVideoCard(names, dates, versions, memory, bits, horz, vert) != 0) return 0;
+    i32 smallest = 0;
+    for (i32 mb : memory)
+        if (mb > 0 && (smallest == 0 || mb < smallest)) smallest = mb;
+    return smallest;
+}
+
+i32 diOSRTilingSize(i32 w, i32 h, i32& tileW, i32& tileH, i32& nx, i32& ny) {
+    if (!gLimitsKnown) {
+        diOSRTilingLimits(QmGLMaxTextureSize(), diOSRAdapterMemoryMB(), &gLimitW, &gLimitH);
+        gLimitsKnown = true;
+    }
+    return diOSRTileSplit(w, h, gLimitW, gLimitH, &tileW, &tileH, &nx, &ny) ? 1 : 0;
+}
+
+i32 diOSRTilingIsNeed(i32 w, i32 h) {
+    i32 tw, th, nx, ny;
+    return diOSRTilingSize(w, h, tw, th, nx, ny);
+}
+
+void diOSRTilingBuffer2View(i32 fullW, i32 fullH, i32 tileW, i32 tileH, i32 col, i32 row, const void* tile,
+                            void* image) {
+    if (!tile || !image) return;
+    const i32 x0 = col * tileW, y0 = row * tileH;
+    i32 cw = fullW - x0 < tileW ? fullW - x0 : tileW;
+    i32 ch = fullH - y0 < tileH ? fullH - y0 : tileH;
+    if (cw <= 0 || ch <= 0) return;
+    const i32 bpp = 4;
+    const unsigned char* s = static_cast<const unsigned char*>(tile);
+    unsigned char* d = static_cast<unsigned char*>(image);
+    for (i32 y = 0; y < ch; ++y)
+        std::memcpy(d + (static_cast<size_t>(y0 + y) * fullW + x0) * bpp, s + static_cast<size_t>(y) * tileW * bpp,
+                    static_cast<size_t>(cw) * bpp);
+}

@@ -1,0 +1,181 @@
+// The render-target kinds: their attachments, read-back and release.
+#include "RT/render_targets.h"
+
+#include <epoxy/gl.h>
+
+#include "LU/LuException.h"
+#include "RT/fbo_wrappers.h"
+#include "disp/offscreen.h"
+
+namespace QM {
+namespace OSR {
+
+namespace {
+void deleteTex(u32& t) {
+    if (t) glDeleteTextures(1, &t);
+    t = 0;
+}
+
+void deleteRb(u32& rb) {
+    if (rb) diRBODelete(1, &rb);
+    rb = 0;
+}
+
+// Frame buffers can't exist without the entries: then nothing is made at all, and nothing
+// is read back.
+bool usable() { return diFBOAvail() != 0; }
+
+// One-byte and three-byte rows are not 4-aligned: reads go out tightly packed.
+void readTex(u32 tex, GLenum format, GLenum type, void* out) {
+    if (!tex || !out) return;
+    GLint align = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glGetTexImage(GL_TEXTURE_2D, 0, format, type, out);
+    glFlush();
+    glPixelStorei(GL_PACK_ALIGNMENT, align);
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(i32 width, i32 height) : fbo(0), width_(width), height_(height) {
+    diFBOGen(1, &fbo);
+    diFBOBind(fbo);
+}
+
+RenderTexture::~RenderTexture() {
+    if (fbo) diFBODelete(1, &fbo);
+    fbo = 0;
+}
+
+void RenderTexture::startRender() const { diFBOBind(fbo); }
+void RenderTexture::endRender() const { diFBOBind(0); }
+
+RTDepth::RTDepth(i32 width, i32 height) : RenderTexture(width, height) {
+    if (usable()) {
+        diFBOTexR32F(width, height, &colorTex);
+        diFBODepthTexMake(width, height, &depthTex);
+    }
+    diFBOBind(0);
+}
+
+// The host may read the depth texture's name, but the target made it: it goes with the target.
+RTDepth::~RTDepth() {
+    deleteTex(colorTex);
+    deleteTex(depthTex);
+}
+
+void RTDepth::pixels(unsigned char** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
+
+RTCmVerify::RTCmVerify(i32 width, i32 height) : RenderTexture(width, height) {
+    if (usable()) {
+        diFBOTexRGBA32F(width, height, &colorTex);
+        diFBODepthTexMake(width, height, &depthTex);
+    }
+    diFBOBind(0);
+}
+
+RTCmVerify::~RTCmVerify() {
+    deleteTex(colorTex);
+    deleteTex(depthTex);
+}
+
+void RTCmVerify::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
+void RTCmVerify::pixelsDepth(unsigned char** out) const {
+    readTex(depthTex, GL_DEPTH_COMPONENT, GL_UNSIGNED_BYTE, out ? *out : nullptr);
+}
+
+RTTopDepth::RTTopDepth(i32 width, i32 height) : RenderTexture(width, height) {
+    if (usable()) {
+        diFBOTexR32F(width, height, &colorTex);
+        diFBODepthRB(width, height, 0, &depthRb);
+    }
+    diFBOBind(0);
+}
+
+RTTopDepth::~RTTopDepth() {
+    deleteTex(colorTex);
+    deleteRb(depthRb);
+}
+
+void RTTopDepth::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
+
+RTColorF::RTColorF(i32 width, i32 height) : RenderTexture(width, height) {
+    if (usable()) diFBOTexRGBA32F(width, height, &colorTex);
+    diFBOBind(0);
+}
+
+RTColorF::~RTColorF() { deleteTex(colorTex); }
+
+void RTColorF::pixels(float** out) const { readTex(colorTex, GL_RGBA, GL_FLOAT, out ? *out : nullptr); }
+
+RTColor::RTColor(i32 width, i32 height) : RenderTexture(width, height) {
+    if (usable()) diFBOTexRGBA8(width, height, 1, &colorTex);
+    diFBOBind(0);
+}
+
+RTColor::~RTColor() { deleteTex(colorTex); }
+
+void RTColor::pixels(unsigned char** out) const {
+    readTex(colorTex, GL_RGBA, GL_UNSIGNED_BYTE, out ? *out : nullptr);
+}
+
+RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RenderTexture(width, height) {
+    if (!usable()) return;
+    diFBOTexRGBA8(width, height, 0, &colorTex);
+    diFBODepthRB(width, height, stencil, &depthRb);
+    if (diFBOCheckStatus() != 0) {
+        deleteTex(colorTex);
+        deleteRb(depthRb);
+        diFBOBind(0);
+        // The base part's destructor runs as the exception leaves and deletes the frame buffer.
+        throw LU::LuException("", "src\\lib\\RT\\glCapture", 36);
+    }
+    diFBOBind(0);
+}
+
+RTCapture::~RTCapture() {
+    deleteTex(colorTex);
+    deleteRb(depthRb);
+}
+
+void RTCapture::pixels(unsigned char** out, u32 format) const {
+    readTex(colorTex, format, GL_UNSIGNED_BYTE, out ? *out : nullptr);
+}
+
+RTLayers::RTLayers(i32 width, i32 height, i32 count) : RenderTexture(width, height), lw(width), lh(height) {
+    if (usable()) {
+        for (i32 i = 0; i < count; ++i) {
+            u32 t = 0;
+            diFBOTexRGBA8(width, height, 0, &t);
+            layers.push_back(t);
+        }
+        diFBODepthRB(width, height, 0, &depthRb);
+    }
+    diFBOBind(0);
+}
+
+RTLayers::~RTLayers() {
+    for (u32& t : layers) deleteTex(t);
+    layers.clear();
+    deleteRb(depthRb);
+    lw = lh = 0;
+}
+
+i32 RTLayers::attach(i32 i) {
+    if (i < 0 || i >= count()) return 0;
+    startRender();
+    glBindTexture(GL_TEXTURE_2D, layers[static_cast<size_t>(i)]);
+    // Binding alone would leave the last layer made attached: drawing would go there.
+    diFBOAttachColorTex(layers[static_cast<size_t>(i)]);
+    return 1;
+}
+
+void RTLayers::pixels(i32 i, unsigned char** out) const {
+    if (i < 0 || i >= count()) return;
+    readTex(layers[static_cast<size_t>(i)], GL_RGBA, GL_UNSIGNED_BYTE, out ? *out : nullptr);
+}
+
+}  // namespace OSR
+}  // namespace QM

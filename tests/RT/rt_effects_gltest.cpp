@@ -1,0 +1,238 @@
+// The render-texture echo, the drop shadow and the depth view on real GL.
+#include "RT/render_targets.h"
+#include "disp/globals.h"
+#include "osr_fixture.h"
+
+namespace {
+using osrtest::OsrGl;
+
+class Echo : public OsrGl {
+protected:
+    void SetUp() override {
+        OsrGl::SetUp();
+        start(48, 32, 32);
+    }
+};
+
+TEST_F(Echo, ChainsFollowTheWindowSizeAndTheEndLeavesAWhiteClearColour) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    // Decided once for the process: on at level 32, off below.
+    EXPECT_EQ(diRTEchoAvail(), LgDisplayLevel >= 22 ? 1 : 0);
+    glClearColor(0.1f, 0.2f, 0.3f, 0.4f);
+    diRTEBaseSaveStart();
+    const DspOsrVars& o = QmDispPubVars::get()->osr;
+    EXPECT_EQ(o.rtEchoPass, 1);
+    for (int i = 0; i < 6; ++i) EXPECT_NE(o.rtEchoTex[0][i], 0u) << i;
+    const u32 first = o.rtEchoTex[0][0];
+    for (int i = 0; i < 5; ++i) diRTEBaseSaveNext(i);
+    diRTEBaseSaveNext(5);    // beyond the targets: ignored
+    diRTEBaseSaveNext(-1);
+    diRTEBaseSaveEnd(0);
+    EXPECT_EQ(o.rtEchoPass, 0);
+    GLfloat c[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, c);
+    EXPECT_EQ(c[0], 1.0f);
+    EXPECT_EQ(c[3], 1.0f);
+    GLint bound = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, 0);
+    // The same size keeps the targets; a new size makes them again.
+    diRTEToolSaveStart();
+    diRTEToolSaveEnd(0);
+    diRTEBaseSaveStart();
+    diRTEBaseSaveEnd(0);
+    EXPECT_EQ(o.rtEchoTex[0][0], first);
+    diWinResize(0, 0, 40, 30);
+    diRTEBaseSaveStart();
+    diRTEBaseSaveEnd(0);
+    EXPECT_FALSE(glIsTexture(first)) << "made again at the new size";
+    EXPECT_EQ(QmDispPriVars::get()->rtEcho[0][0]->width(), 40);
+    EXPECT_EQ(QmDispPriVars::get()->rtEcho[1][0], nullptr) << "the tool chain waits for its own start";
+    diRTEchoDel();
+    diRTEchoDel();
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(o.rtEchoTex[0][i] | o.rtEchoTex[1][i], 0u);
+}
+
+TEST_F(Echo, ActiveOnlyInAnEchoPassThatIsOnAndNotBlocked) {
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    EXPECT_EQ(diRTEchoActive(), 0);
+    o.echoPassMode = 1;
+    o.rtEchoOn = 1;
+    EXPECT_EQ(diRTEchoActive(), 1);
+    o.rtEchoBlock = 1;
+    EXPECT_EQ(diRTEchoActive(), 0);
+}
+
+// A square model from (-8, -8) to (8, 8) in the plane z = 0, seen from the top.
+class Shadow : public OsrGl {
+protected:
+    void SetUp() override {
+        OsrGl::SetUp();
+        start(1000, 600, 40);
+        osrtest::scene().push_back({-8, -8, 8, 8, 200, 50, 50});
+        LgVisualEnv.sw[14] = 1;
+        diDrawWorld();
+    }
+    void TearDown() override {
+        LgVisualEnv.sw[14] = 0;
+        OsrGl::TearDown();
+    }
+};
+
+TEST_F(Shadow, ASmallPowerOfTwoImageOfTheModelFromTheTopBlurred) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    o.dshadowDirty = 0;
+    EXPECT_EQ(diDShadowSave(), 0);
+    EXPECT_EQ(o.dshadowTex, 0u) << "nothing asked for";
+    const osrtest::StateSnapshot before = osrtest::StateSnapshot::take();
+    o.dshadowDirty = 1;
+    EXPECT_EQ(diDShadowSave(), 0);
+    osrtest::StateSnapshot::take().expectSame(before);
+    EXPECT_EQ(o.dshadowDirty, 0);
+    EXPECT_EQ(o.dshadowWidth, 256);
+    EXPECT_EQ(o.dshadowHeight, 256);
+    ASSERT_NE(o.dshadowTex, 0u);
+    std::vector<unsigned char> px(256 * 256 * 4);
+    glBindTexture(GL_TEXTURE_2D, o.dshadowTex);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    const unsigned char* centre = &px[(128 * 256 + 128) * 4];
+    const unsigned char* corner = &px[0];
+    EXPECT_NE(centre[0], corner[0]) << "the model shows in the middle";
+    // A soft edge: somewhere between the model and the background lie values of neither.
+    int between = 0;
+    for (int x = 0; x < 256; ++x) {
+        const int v = px[(128 * 256 + x) * 4];
+        if (v != centre[0] && v != corner[0]) ++between;
+    }
+    EXPECT_GT(between, 2);
+}
+
+TEST_F(Shadow, AFailedAllocationResetsNothingAndARatioOfZeroDividesByNothing) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    const osrtest::StateSnapshot before = osrtest::StateSnapshot::take();
+    o.dshadowRatio = 0;
+    o.dshadowDirty = 1;
+    LuMemFailAfter(1);   // the second buffer
+    EXPECT_EQ(diDShadowSave(), 0);
+    LuMemFailAfter(-1);
+    EXPECT_EQ(o.dshadowWidth, 256) << "the default ratio made the size";
+    EXPECT_EQ(o.dshadowDirty, 1) << "nothing saved";
+    osrtest::StateSnapshot::take().expectSame(before);
+    EXPECT_EQ(diDShadowSave(), 0);
+    EXPECT_EQ(o.dshadowDirty, 0);
+}
+
+TEST_F(Shadow, DrawnUnderAModelSeenFromAboveAndNotFromBelow) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    o.dshadowDirty = 1;
+    diDShadowSave();
+    ASSERT_NE(o.dshadowTex, 0u);
+    QmDispPubVars* pub = QmDispPubVars::get();
+    int drawn = 0;
+    static int quads = 0;
+    quads = 0;
+    pub->dev.ent.entTextureQuad3 = [](const DtexQuad3Rec* q) -> i32 {
+        ++quads;
+        EXPECT_GT(q->width, 16.0) << "the shadow reaches beyond the model";
+        return 0;
+    };
+    diDShadowDraw();
+    drawn = quads;
+    EXPECT_EQ(drawn, 1);
+    diSetStdVu(pub->win->active, 3, 0);   // from below
+    quads = 0;
+    diDShadowDraw();
+    EXPECT_EQ(quads, 0);
+    diDShadowBufferDel();
+    EXPECT_EQ(o.dshadowTex, 0u);
+    diDShadowDraw();
+    EXPECT_EQ(quads, 0);
+}
+
+class ViewDepth : public OsrGl {
+protected:
+    void SetUp() override {
+        OsrGl::SetUp();
+        start(64, 48, 32);
+        osrtest::scene().push_back({-4, -2, 4, 2, 100, 100, 100});
+    }
+};
+
+TEST_F(ViewDepth, SquareBoxClearDepthTargetReusedAndTheViewPutBack) {
+    QmDispPubVars* pub = QmDispPubVars::get();
+    pub->lim.stored = {-4, 4, -2, 2, -1, 3};
+    const DviewRec before = *pub->curVu;
+    _Dmatrix3 m = LgIdentMat;
+    EXPECT_EQ(diOSRViewDepth(0, m), 0);
+    const DspOsrVars& o = pub->osr;
+    EXPECT_EQ(std::memcmp(&before, pub->curVu, sizeof before), 0) << "the active view as it was";
+    if (!diFBOAvail()) {
+        EXPECT_EQ(o.depthTex, 0u);
+        return;
+    }
+    ASSERT_NE(o.depthTex, 0u);
+    EXPECT_EQ(o.depthBox[0], -o.depthBox[1]);
+    EXPECT_EQ(o.depthBox[1], o.depthBox[3]) << "square in x and y";
+    EXPECT_GT(o.depthBox[1], 0.0f);
+    std::vector<float> texel(1024 * 1024);
+    glBindTexture(GL_TEXTURE_2D, o.depthTex);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_FLOAT, texel.data());
+    // The view-frame z of the box's minimum corner, through the recorded model-view.
+    const float* mv = o.mat[1];
+    const float z = mv[2] * -4 + mv[6] * -2 + mv[10] * -1 + mv[14];
+    EXPECT_NEAR(texel[512 * 1024 + 512], z, 1e-4);
+    EXPECT_EQ(texel[0], texel[1024 * 1024 - 1]);
+    const u32 tex = o.depthTex;
+    EXPECT_EQ(diOSRViewDepth(0, m), 0);
+    EXPECT_EQ(o.depthTex, tex) << "the same target again";
+    GLint prog = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &prog);
+    EXPECT_EQ(prog, 0) << "no shader left on";
+}
+
+}  // namespace
+
+namespace {
+
+class HiddenLine : public OsrGl {
+protected:
+    void SetUp() override {
+        OsrGl::SetUp();
+        start(64, 48, 32);
+        osrtest::scene().push_back({-4, -2, 4, 2, 100, 100, 100});
+    }
+};
+
+TEST_F(HiddenLine, DepthPassesKeepTheirCapturesPerSizeAndLeaveTheWindowAsItWas) {
+    const _Dmatrix3 m = LgIdentMat;
+    if (!diFBOAvail()) {
+        EXPECT_EQ(diOSRHLViewFaceDepth(32, 32, &m), 1);
+        return;
+    }
+    diDrawWorld();
+    const osrtest::StateSnapshot before = osrtest::StateSnapshot::take();
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    ASSERT_EQ(diOSRHLViewFaceDepth(32, 32, &m), 0);
+    const u32 depth = o.hlViewDepth;
+    EXPECT_NE(depth, 0u);
+    EXPECT_EQ(diOSRHLViewFaceDepth(32, 32, &m), 0);
+    EXPECT_EQ(o.hlViewDepth, depth) << "the same size keeps the capture";
+    diOSRHLModFaceDepth();
+    o.hlModelDepth = 77;
+    diOSRHLTestObj();
+    EXPECT_EQ(o.hlModelDepth, 77u) << "put back after the test pass";
+    EXPECT_EQ(o.hlQuadPass, 0);
+    EXPECT_EQ(o.depthPassFlag, 0);
+    EXPECT_EQ(LgPrintNoBackground, 0);
+    ASSERT_EQ(diOSRHLViewFaceDepth(16, 8, &m), 0);
+    EXPECT_NE(o.hlViewDepth, 0u);
+    osrtest::StateSnapshot::take().expectSame(before);
+    diFBOStatusFailNext(1);
+    EXPECT_EQ(diOSRHLViewFaceDepth(8, 8, &m), 1) << "an incomplete capture is caught";
+    osrtest::StateSnapshot::take().expectSame(before);
+}
+
+}  // namespace
