@@ -114,7 +114,7 @@ void hlQuadPass(QM::OSR::RTCapture* (HlCache::*which), PkDi::LeShaderType kind, 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Not built yet: the Quad2HLMod and Depth shader kinds draw the hidden-line quads
     if (viaShdrOn) diShdrOn(kind);
-    else diShaderOn(kind);
+    else diShaderOn(static_cast<i32>(kind));
     hlQuad();
     diShaderOff();
     t->endRender();
@@ -209,7 +209,7 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
     QmGLPolygonOffsetFill(0);
     diDrawSetupCullNone();
     // Not built yet: the ZHeight shader kind writes the heights
-    diShaderOn(PkDi::ZHeight);
+    diShaderOn(static_cast<i32>(PkDi::LeShaderType::ZHeight));
     for (i32 row = 0; row < ny; ++row)
         for (i32 col = 0; col < nx; ++col) {
             pub->win->width = keptW, pub->win->height = keptH;
@@ -254,13 +254,13 @@ i32 diOSRHLViewFaceDepth(i32 w, i32 h, const _Dmatrix3* orientation) {
     return 0;
 }
 
-void diOSRHLModFaceDepth() { hlQuadPass(&HlCache::model, PkDi::Quad2HLMod, true); }
+void diOSRHLModFaceDepth() { hlQuadPass(&HlCache::model, PkDi::LeShaderType::Quad2HLMod, true); }
 
 void diOSRHLTestObj() {
     DspOsrVars& o = QmDispPubVars::get()->osr;
     const u32 keep = o.hlModelDepth;
     o.hlModelDepth = gHl.model ? gHl.model->depthId() : 0;
-    hlQuadPass(&HlCache::test, PkDi::Depth, false);
+    hlQuadPass(&HlCache::test, PkDi::LeShaderType::Depth, false);
     o.hlModelDepth = keep;
 }
 

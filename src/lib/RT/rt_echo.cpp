@@ -51,7 +51,7 @@ void start(int chain) {
     gSaved.blend = QmGLBlend(1);
     glBlendEquation(GL_MAX);
     // Not built yet: the DepthPeelInit and DepthPeel shader kinds draw the echo layers
-    diShaderOn(PkDi::DepthPeelInit);
+    diShaderOn(static_cast<i32>(PkDi::LeShaderType::DepthPeelInit));
     pri->rtEcho[chain][0]->startRender();
     if (chain == kTool) glClear(GL_COLOR_BUFFER_BIT);
 }
@@ -63,7 +63,7 @@ void next(int chain, i32 i) {
     const DspOwnedPtr<QM::OSR::RTColorF>* row = pri->rtEcho[chain];
     if (!row[i] || !row[i + 1]) return;
     row[i]->endRender();
-    diShaderOn(PkDi::DepthPeel);
+    diShaderOn(static_cast<i32>(PkDi::LeShaderType::DepthPeel));
     GLint prog = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &prog);
     if (prog) {
@@ -111,8 +111,3 @@ void diRTEToolSaveEnd(i32) { end(); }
 
 void diRTEchoDel() { QmDispPriVars::releaseEchoTargets(nullptr); }
 
-// Not built yet: the render-texture echo; until it is, shaders link the echo's null module.
-i32 diRTEchoAvail() { return 0; }
-
-// Not built yet: the render-texture echo; it never draws.
-i32 diRTEchoActive() { return 0; }

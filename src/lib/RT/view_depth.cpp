@@ -78,7 +78,7 @@ i32 diOSRViewDepth(i32, _Dmatrix3 m) {
     QmGLClearColor(static_cast<float>(z[2]), static_cast<float>(z[2]), static_cast<float>(z[2]), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Not built yet: the ZHeight shader kind (the target holds the clear value until it draws)
-    diShaderOn(PkDi::ZHeight);
+    diShaderOn(static_cast<i32>(PkDi::LeShaderType::ZHeight));
     gTarget->endRender();
     // The height shader must not stay on for the frames that follow, nor the depth switches.
     diShaderOff();
