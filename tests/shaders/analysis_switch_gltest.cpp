@@ -228,10 +228,11 @@ TEST_F(Analysis, TheLegendSendsClipPlanesOnlyForDraft) {
     diShaderAnalysisOn(4);
     PkDi::Shader* legend = cached(4);
     ASSERT_NE(legend, nullptr);
+    // Reads the stored values through pointers to the base's members: the object is no Probe.
     struct Probe : PkDi::Shader {
         static size_t values(const PkDi::Shader* s) {
-            const Probe* p = static_cast<const Probe*>(s);
-            return p->ints_.size() + p->floats_.size() + p->floatArrays_.size();
+            return (s->*(&Probe::ints_)).size() + (s->*(&Probe::floats_)).size() +
+                   (s->*(&Probe::floatArrays_)).size();
         }
     };
     const size_t plain = Probe::values(legend);
