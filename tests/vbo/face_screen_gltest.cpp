@@ -1,0 +1,319 @@
+// The screen's face entries under the face pass preset, read back as pixels: at GL levels 21
+// and 32 faces with an entity id are drawn from face buffers under the library's face shader
+// and look as the same record drawn immediately (id 0); at 15 and 20 the same calls draw
+// immediately and make no buffer.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PkDi/BufferManager.h"
+#include "PkDi/Context.h"
+#include "PkDi/Module.h"
+#include "disp/QmDispVars.h"
+#include "disp/coords.h"
+#include "disp/globals.h"
+#include "disp/gllevel.h"
+#include "disp/glscreen.h"
+#include "disp/module.h"
+#include "disp/passes.h"
+#include "disp/shaders.h"
+#include "disp/vbo.h"
+#include "full_view.h"
+#include "gl_fixture.h"
+#include "vbo_names.h"
+
+namespace {
+
+// A unit square from (-1, -1) to (1, 1) at z = 0, as four vertices whose normals lean apart
+// so that the lit colour varies across the face.
+const float kPos[12] = {-1, -1, 0, 1, -1, 0, -1, 1, 0, 1, 1, 0};
+const float kNrm[12] = {-0.6f, -0.3f, 0.74f, 0.6f, -0.3f, 0.74f, -0.3f, 0.6f, 0.74f, 0.3f, 0.3f, 0.9f};
+const float kTex[8] = {0, 0, 1, 0, 0, 1, 1, 1};
+const i32 kStrip[5] = {4, 0, 1, 2, 3};
+const u32 kTriangles[6] = {0, 1, 2, 2, 1, 3};
+
+enum class Entry { TriSet, TriStrip };
+
+struct Lighting {
+    const char* name;
+    bool light;           // one directional light, else none
+    bool pixelLighting;   // per-pixel rather than per-vertex
+    float emission;
+};
+const Lighting kLightings[] = {
+    {"lit per vertex", true, false, 0.0f},
+    {"lit per pixel", true, true, 0.0f},
+    {"unlit", false, false, 0.6f},
+};
+
+struct Shape {
+    const char* name;
+    Entry entry;
+    i32 id;        // the buffer id or handle; 0 draws immediately
+    bool textured;
+};
+const Shape kTessellation{"tessellation", Entry::TriSet, 7, false};
+const Shape kStripShape{"strip", Entry::TriStrip, -3, false};
+const Shape kTexturedStrip{"textured strip", Entry::TriStrip, 8, true};
+const Shape kTexturedTriangles{"textured tessellation", Entry::TriSet, -5, true};
+
+GLuint compile(GLenum kind, const char* text) {
+    GLuint sh = glCreateShader(kind);
+    glShaderSource(sh, 1, &text, nullptr);
+    glCompileShader(sh);
+    return sh;
+}
+
+// A program of the test's own that shows the texture coordinates of attribute 2 as red and
+// green, as an analysis shader that reads them would.
+GLuint texCoordProgram() {
+    const GLuint vs = compile(GL_VERTEX_SHADER,
+                              "#version 120\nattribute vec4 qmaPosition; attribute vec2 qmaTexCoord; varying vec2 t;\n"
+                              "void main() { t = qmaTexCoord; gl_Position = gl_ModelViewProjectionMatrix * qmaPosition; }\n");
+    const GLuint fs = compile(GL_FRAGMENT_SHADER,
+                              "#version 120\nvarying vec2 t; void main() { gl_FragColor = vec4(t, 0.5, 1.0); }\n");
+    GLuint p = glCreateProgram();
+    glAttachShader(p, vs);
+    glAttachShader(p, fs);
+    glBindAttribLocation(p, 0, "qmaPosition");
+    glBindAttribLocation(p, 2, "qmaTexCoord");
+    glLinkProgram(p);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+// The library started on the fixture's context as a host starts it, with a current context
+// handle, one full-window view four units across, and the face material of the display state.
+class ScreenFaces : public disptest::GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        HDC dc = gl_.dc();
+        ASSERT_EQ(LuDispInit(0, &dc), 0);
+        ctx_ = new PkDi::Context;
+        ctx_->makeCurrent();
+        pub_ = QmDispPubVars::get();
+        savedPixel_ = LgVisualEnv.sw[kVisPixelLighting];
+        disptest::fullView(pub_, 64, 64, 4.0f);
+        diViewSetPipe();
+        diGLDevViewSetup();
+        DspFaceVars& f = pub_->face;
+        f.front = {0.9f, 0.6f, 0.2f};
+        f.diffuse = 1.0f;
+        f.specular = 0.0f;
+        f.transparency = 0.0f;
+    }
+    void TearDown() override {
+        diShdrOff();
+        for (DlightRec& L : pub_->lights) L = DlightRec{};
+        LgVisualEnv.sw[kVisPixelLighting] = savedPixel_;
+        delete ctx_;
+        LuDispExit();
+        GlTest::TearDown();
+    }
+
+    void light(const Lighting& l) {
+        for (DlightRec& L : pub_->lights) L = DlightRec{};
+        if (l.light) {
+            DlightRec& L = pub_->lights[0];
+            L.on = 1;
+            L.kind = 2;
+            L.color[0] = L.color[1] = L.color[2] = 255;
+            L.intensity = 1.0f;
+            L.dir[0] = -0.3f;
+            L.dir[2] = -1.0f;
+        }
+        for (int i = 0; i < kMaxLights; ++i) diGLDevSetLight(i, &pub_->lights[i]);
+        LgVisualEnv.sw[kVisPixelLighting] = l.pixelLighting ? 1 : 0;
+        pub_->face.emission = l.emission;
+        // The face shader reads the material and lights when it is switched on.
+        diShdrDelAllShaders();
+        ddSetAt_Face();
+    }
+
+    DtriSet record(const Shape& s) const {
+        DtriSet r{};
+        r.kind = 1;
+        r.vertCount = 4;
+        r.verts = kPos;
+        r.normals = kNrm;
+        if (s.entry == Entry::TriSet) {
+            r.count = 2;
+            r.index = kTriangles;
+        } else {
+            r.count = 1;
+            r.index = reinterpret_cast<const u32*>(kStrip);
+        }
+        if (s.textured) {
+            r.texKind = 2;
+            r.texCoords = kTex;
+        }
+        return r;
+    }
+
+    // The pixels of what draw() sends in the opaque face pass; program, when given, is in use
+    // as an entity shader switched on by the caller would be.
+    template <class F>
+    std::vector<disptest::Rgba> inFacePass(F drawIt, GLuint program = 0) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        diDrawSetupFaceOpaque();
+        if (program) {
+            glUseProgram(program);
+            LgDspShdrActiveId = program;
+        }
+        drawIt();
+        // The pass ends as the wire presets end it: no entity shader left on.
+        diShdrOff();
+        glUseProgram(0);
+        diDrawSetupWire();
+        glFinish();
+        return pixels();
+    }
+    // One call of the shape's screen entry with the given id.
+    std::vector<disptest::Rgba> draw(const Shape& s, i32 id, GLuint program = 0) {
+        const DtriSet r = record(s);
+        return inFacePass(
+            [&] {
+                if (s.entry == Entry::TriSet) diGLDevTriSet3(0, id, &r);
+                else diGLDevTriStrip3(0, id, &r);
+            },
+            program);
+    }
+
+    static int differing(const std::vector<disptest::Rgba>& a, const std::vector<disptest::Rgba>& b, int tol) {
+        int n = 0;
+        for (size_t i = 0; i < a.size(); ++i) n += disptest::near(a[i], b[i], tol) ? 0 : 1;
+        return n;
+    }
+    static int covered(const std::vector<disptest::Rgba>& px) {
+        int n = 0;
+        for (const auto& p : px) n += (p.r | p.g | p.b) ? 1 : 0;
+        return n;
+    }
+
+    PkDi::Context* ctx_ = nullptr;
+    QmDispPubVars* pub_ = nullptr;
+    u8 savedPixel_ = 0;
+};
+
+// At 21 and 32 the faces come from buffers under the face shader; at 15 and 20 all is drawn
+// immediately. Either way the pixels are those of the record drawn with id 0.
+TEST_F(ScreenFaces, BufferedFacesLookAsTheImmediateOnes) {
+    for (const Lighting& l : kLightings)
+        for (const Shape* s : {&kTessellation, &kStripShape}) {
+            SCOPED_TRACE(std::string(l.name) + ", " + s->name);
+            light(l);
+            const int before = vbotest::liveBufferNames();
+            const std::vector<disptest::Rgba> immediate = draw(*s, 0);
+            EXPECT_EQ(vbotest::liveBufferNames(), before) << "id 0 makes no buffer";
+            const std::vector<disptest::Rgba> buffered = draw(*s, s->id);
+            EXPECT_GT(covered(immediate), 900) << "the square covers about 32 x 32 pixels";
+            EXPECT_EQ(differing(immediate, buffered, 2), 0)
+                << "at (32, 32): " << immediate[32 * 64 + 32] << " vs " << buffered[32 * 64 + 32];
+            EXPECT_EQ(vbotest::liveBufferNames(), before + (LgVBODisp ? 2 : 0)) << "a vertex and an index buffer";
+            EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+            diVBOFace_Delete(-3);
+            diVBOClear();
+            EXPECT_EQ(vbotest::liveBufferNames(), before);
+        }
+}
+
+// The face shader shows no texture: with no entity shader on, a textured record keeps the
+// immediate path, whose fixed-function texture shows; under a shader that reads the texture
+// coordinates it is drawn from a buffer with its coordinates on attribute 2.
+TEST_F(ScreenFaces, TexturedFacesLookAsTheImmediateOnes) {
+    light(kLightings[0]);
+    const GLuint program = LgDisplayLevel >= 20 ? texCoordProgram() : 0;
+    for (const Shape* s : {&kTexturedStrip, &kTexturedTriangles}) {
+        SCOPED_TRACE(s->name);
+        const int before = vbotest::liveBufferNames();
+        const std::vector<disptest::Rgba> immediate = draw(*s, 0);
+        EXPECT_EQ(differing(immediate, draw(*s, s->id), 2), 0);
+        EXPECT_EQ(vbotest::liveBufferNames(), before) << "nothing for the fixed-function texture";
+        if (!program) continue;
+        const std::vector<disptest::Rgba> shaded = draw(*s, 0, program);
+        EXPECT_EQ(differing(shaded, draw(*s, s->id, program), 2), 0)
+            << "at (40, 40): " << shaded[40 * 64 + 40];
+        // Red and green grow with s and t across the square.
+        EXPECT_LT(shaded[20 * 64 + 20].r, shaded[20 * 64 + 44].r);
+        EXPECT_LT(shaded[20 * 64 + 20].g, shaded[44 * 64 + 20].g);
+        EXPECT_EQ(vbotest::liveBufferNames(), before + (LgVBODisp ? 3 : 0)) << "with the texture attachment";
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        diVBOFace_Delete(-5);
+        diVBOClear();
+    }
+    if (program) glDeleteProgram(program);
+}
+
+// What a host draws again by id or handle shows the same pixels; a second create of a handle
+// draws the stored buffer and makes no name.
+TEST_F(ScreenFaces, StoredFacesAreDrawnAgainByIdAndHandle) {
+    light(kLightings[0]);
+    const std::vector<disptest::Rgba> tessellation = draw(kTessellation, 0);
+    const std::vector<disptest::Rgba> strip = draw(kStripShape, 0);
+    draw(kTessellation, 7);
+    draw(kStripShape, -3);
+    const int made = vbotest::liveBufferNames();
+    i32 answer = -1;
+    const auto byId = inFacePass([&] { answer = diVBOFaceDB_Draw("", 7); });
+    EXPECT_EQ(answer, LgVBODisp ? 1 : 0);
+    const auto byHandle = inFacePass([&] { answer = diVBOFace_Draw(-3); });
+    EXPECT_EQ(answer, LgVBODisp ? 1 : 0);
+    if (LgVBODisp) {
+        EXPECT_EQ(differing(tessellation, byId, 2), 0);
+        EXPECT_EQ(differing(strip, byHandle, 2), 0);
+    }
+    const DtriSet r = record(kStripShape);
+    const auto again = inFacePass([&] { answer = diVBOFace_Create(-3, &r); });
+    EXPECT_EQ(answer, 0);
+    EXPECT_EQ(vbotest::liveBufferNames(), made) << "the stored buffer is drawn, nothing is built";
+    if (LgVBODisp) {
+        EXPECT_EQ(differing(strip, again, 2), 0);
+    }
+    diVBOFace_Delete(-3);
+}
+
+// Thickness analysis feeds attribute 4 only from an attachment.
+TEST_F(ScreenFaces, ThicknessAnalysisFeedsAttributeFourOnlyFromAnAttachment) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    light(kLightings[0]);
+    draw(kTessellation, 7);
+    const i32 style = pub_->faceDispMode, type = pub_->analz.LgAnalzTyp;
+    pub_->faceDispMode = 6;
+    pub_->analz.LgAnalzTyp = 9;
+    auto arrayFour = [] {
+        GLint on = -1;
+        glGetVertexAttribiv(4, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &on);
+        return on;
+    };
+    auto drawnWith = [&] {
+        GLint on = -1;
+        inFacePass([&] {
+            EXPECT_EQ(diVBOFaceDB_Draw("", 7), 1);
+            on = arrayFour();
+        });
+        return on;
+    };
+    EXPECT_EQ(drawnWith(), 0) << "no attachment";
+    const float thk[4] = {1, 2, 3, 4};
+    diVBOFaceDB_Add_VtxAtThk("", 7, 4, thk);
+    EXPECT_EQ(drawnWith(), 1) << "the attachment's values";
+    diVBOFaceDB_Remove_VtxAtThk("", 7);
+    EXPECT_EQ(arrayFour(), 0) << "the attachment's end switches the array off";
+    EXPECT_EQ(drawnWith(), 0);
+    pub_->faceDispMode = style;
+    pub_->analz.LgAnalzTyp = type;
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+}  // namespace
