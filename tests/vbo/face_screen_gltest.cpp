@@ -53,11 +53,14 @@ struct Shape {
     Entry entry;
     i32 id;        // the buffer id or handle; 0 draws immediately
     bool textured;
+    bool coloured = false;   // per-vertex colours
 };
 const Shape kTessellation{"tessellation", Entry::TriSet, 7, false};
 const Shape kStripShape{"strip", Entry::TriStrip, -3, false};
 const Shape kTexturedStrip{"textured strip", Entry::TriStrip, 8, true};
 const Shape kTexturedTriangles{"textured tessellation", Entry::TriSet, -5, true};
+const Shape kColouredStrip{"coloured strip", Entry::TriStrip, 9, false, true};
+const float kColours[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0};
 
 GLuint compile(GLenum kind, const char* text) {
     GLuint sh = glCreateShader(kind);
@@ -157,6 +160,7 @@ protected:
             r.texKind = 2;
             r.texCoords = kTex;
         }
+        if (s.coloured) r.colors = kColours;
         return r;
     }
 
@@ -228,19 +232,20 @@ TEST_F(ScreenFaces, BufferedFacesLookAsTheImmediateOnes) {
         }
 }
 
-// The face shader shows no texture: with no entity shader on, a textured record keeps the
-// immediate path, whose fixed-function texture shows; under a shader that reads the texture
-// coordinates it is drawn from a buffer with its coordinates on attribute 2.
+// The face shader shows no texture and a buffer keeps no colours: with no entity shader on, a
+// textured or coloured record keeps the immediate path, whose fixed-function texture or
+// colours show; under a shader that reads the texture coordinates a textured record is drawn
+// from a buffer with its coordinates on attribute 2.
 TEST_F(ScreenFaces, TexturedFacesLookAsTheImmediateOnes) {
     light(kLightings[0]);
     const GLuint program = LgDisplayLevel >= 20 ? texCoordProgram() : 0;
-    for (const Shape* s : {&kTexturedStrip, &kTexturedTriangles}) {
+    for (const Shape* s : {&kTexturedStrip, &kTexturedTriangles, &kColouredStrip}) {
         SCOPED_TRACE(s->name);
         const int before = vbotest::liveBufferNames();
         const std::vector<disptest::Rgba> immediate = draw(*s, 0);
         EXPECT_EQ(differing(immediate, draw(*s, s->id), 2), 0);
-        EXPECT_EQ(vbotest::liveBufferNames(), before) << "nothing for the fixed-function texture";
-        if (!program) continue;
+        EXPECT_EQ(vbotest::liveBufferNames(), before) << "nothing for the fixed-function texture or colours";
+        if (!program || s->coloured) continue;
         const std::vector<disptest::Rgba> shaded = draw(*s, 0, program);
         EXPECT_EQ(differing(shaded, draw(*s, s->id, program), 2), 0)
             << "at (40, 40): " << shaded[40 * 64 + 40];

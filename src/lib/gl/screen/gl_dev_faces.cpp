@@ -165,6 +165,16 @@ void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
 
 bool materialOnly(const FaceData& d) { return d.form == VertexForm::Plain || d.form == VertexForm::Normal; }
 
+// A face buffer keeps positions, normals, curvatures and texture coordinates and is drawn
+// under an entity shader. What the immediate path shows through the fixed-function pipeline
+// (per-vertex colours, and texture coordinates while no entity shader is on) a buffer cannot
+// show: such records stay immediate, so that both paths give the same pixels.
+bool bufferShows(const DtriSet* rec, bool strips) {
+    if (rec->colors) return false;
+    const FaceData d = faceData(rec, strips);
+    return materialOnly(d) || (LgDspShdrActiveId && d.form != VertexForm::NormalTex3);
+}
+
 }  // namespace
 
 i32 diGLDevFacetSet3(i32 count, const Dfacet* facets) {
@@ -236,12 +246,12 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
 }
 
 i32 diGLDevTriSet3(i32, i32 id, const DtriSet* rec) {
-    if (rec->normals && diGLDevFaceBuffer(id, rec, true)) return 0;
+    if (rec->normals && bufferShows(rec, false) && diGLDevFaceBuffer(id, rec, true)) return 0;
     return diGLTriSetImm(rec);
 }
 
 i32 diGLDevTriStrip3(i32, i32 id, const DtriStrip* rec) {
-    if (diGLDevFaceBuffer(id, rec, false)) return 0;
+    if (bufferShows(rec, true) && diGLDevFaceBuffer(id, rec, false)) return 0;
     return diGLTriStripImm(rec);
 }
 

@@ -5,26 +5,10 @@
 
 #include "PkDi/Context.h"
 #include "disp/gllevel.h"
-#include "disp/shaders.h"
 #include "disp/vbo.h"
-
-namespace {
-// A face buffer keeps positions, normals, curvatures and texture coordinates and is drawn
-// under an entity shader. The immediate path shows per-vertex colours, and texture
-// coordinates while no entity shader is on, through the fixed-function pipeline, which a
-// buffer cannot: such records are drawn immediately so that both paths give the same pixels.
-bool bufferShows(const DtriSet* rec, bool triangles) {
-    if (rec->colors) return false;
-    if (rec->texKind == 0) return true;
-    // Strips without coordinates take their normals as 3D texture coordinates.
-    if (!rec->texCoords) return triangles;
-    return LgDspShdrActiveId != 0;
-}
-}  // namespace
 
 bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles) {
     if (!LgVBODisp || id == 0 || rec->kind != 1 || !PkDi::Context::currentContext()) return false;
-    if (!bufferShows(rec, triangles)) return false;
     const DtriSet* use = rec;
     DtriSet asRuns;
     if (triangles) {
