@@ -22,6 +22,7 @@
 #include "disp/vbo.h"
 #include "full_view.h"
 #include "gl_fixture.h"
+#include "norx_gl.h"
 #include "vbo_names.h"
 
 namespace {
@@ -319,6 +320,29 @@ TEST_F(ScreenFaces, ThicknessAnalysisFeedsAttributeFourOnlyFromAnAttachment) {
     pub_->faceDispMode = style;
     pub_->analz.LgAnalzTyp = type;
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The entries the level installs: below 21 those a face buffer draw calls leave every array
+// as it was; from 21 on they point the arrays at the buffer and switch the extras off.
+TEST_F(ScreenFaces, TheLevelsEntriesTouchArraysOnlyWithBuffers) {
+    if (epoxy_gl_version() < 20) GTEST_SKIP() << "no generic attributes below GL 2.0";
+    glEnableVertexAttribArray(2);
+    QmGLResetStates();
+    GLuint b = 0;
+    glGenBuffers(1, &b);
+    glBindBuffer(GL_ARRAY_BUFFER, b);
+    LgDspSetup.atVert(32);
+    LgDspSetup.atNorm(32);
+    LgDspSetup.atOff();
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GLint texture = -1, position = -1;
+    glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &texture);
+    glGetVertexAttribiv(0, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &position);
+    EXPECT_EQ(texture, LgVBODisp ? 0 : 1);
+    EXPECT_EQ(position, LgVBODisp ? static_cast<GLint>(b) : 0);
+    glDeleteBuffers(1, &b);
+    glDisableVertexAttribArray(2);
+    QmGLResetStates();
 }
 
 }  // namespace
