@@ -11,6 +11,7 @@
 #include "PkDi/BufferManager.h"
 #include "PkDi/Context.h"
 #include "PkDi/Module.h"
+#include "PkDi/ModuleLog.h"
 #include "disp/QmDispVars.h"
 #include "disp/coords.h"
 #include "disp/globals.h"
@@ -19,9 +20,11 @@
 #include "disp/module.h"
 #include "disp/passes.h"
 #include "disp/shaders.h"
+#include "disp/util.h"
 #include "disp/vbo.h"
 #include "full_view.h"
 #include "gl_fixture.h"
+#include "vbo/vbo_gl.h"
 #include "norx_gl.h"
 #include "vbo_names.h"
 
@@ -343,6 +346,124 @@ TEST_F(ScreenFaces, TheLevelsEntriesTouchArraysOnlyWithBuffers) {
     glDeleteBuffers(1, &b);
     glDisableVertexAttribArray(2);
     QmGLResetStates();
+}
+
+std::string gJournal;
+void captureJournal(const char* text) { gJournal += text; }
+
+// Every way a buffer goes gives its GL names back: replacing, erasing, clearing a name, the
+// document reset, the shut-down release and the end of the context group.
+TEST_F(ScreenFaces, EveryWayABufferGoesReleasesItsNames) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    light(kLightings[0]);
+    const DtriSet r = record(kStripShape);
+    const int base = vbotest::liveBufferNames();
+    auto made = [&] { return vbotest::liveBufferNames() - base; };
+    PkDi::BufferManager& reg = PkDi::Module::bufMan();
+
+    draw(kTessellation, 7);
+    EXPECT_EQ(made(), 2) << "create";
+    draw(kTessellation, 7);
+    EXPECT_EQ(made(), 2) << "a positive id is rebuilt and replaces its buffer";
+    EXPECT_TRUE(diVBOFaceDB_Delete("", 7));
+    EXPECT_EQ(made(), 0) << "erase";
+
+    EXPECT_EQ(diVBOFaceDB_Create("doc", 1, &r), 0);
+    EXPECT_EQ(diVBOFaceDB_Create("doc", 2, &r), 0);
+    EXPECT_EQ(diVBOFaceDB_Create("other", 1, &r), 0);
+    EXPECT_EQ(made(), 6);
+    reg.clear("doc");
+    EXPECT_EQ(made(), 2) << "clear of a name";
+    EXPECT_NE(reg.find("other", 1, PkDi::VertexBuffer::Face), nullptr) << "other names stay";
+    diVBOClearFile("other");
+    EXPECT_EQ(made(), 0) << "the per-name reset";
+
+    EXPECT_EQ(diVBOFaceDB_Create("doc", 1, &r), 0);
+    diVBOClear();
+    EXPECT_EQ(made(), 0) << "the document reset";
+
+    draw(kTessellation, 7);
+    draw(kStripShape, -3);
+    EXPECT_EQ(made(), 4);
+    diVBOClearAll();
+    EXPECT_EQ(made(), 2) << "the shut-down release clears the registry; handles live with the group";
+
+    {
+        // A group of its own on the same GL context: its handles and registry end with it.
+        PkDi::Context other;
+        other.makeCurrent();
+        draw(kStripShape, -3);
+        draw(kTessellation, 7);
+        EXPECT_EQ(made(), 6);
+    }
+    EXPECT_EQ(made(), 2) << "the group's end";
+    ctx_->makeCurrent();
+    diVBOFace_Delete(-3);
+    EXPECT_EQ(made(), 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A refused upload is written to the journal, answered 1, leaves no name, and the screen
+// draws the record immediately in the same call.
+TEST_F(ScreenFaces, ARefusedUploadDrawsImmediately) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    light(kLightings[0]);
+    PkDi::setDebugSink(captureJournal);
+    for (const Shape* s : {&kTessellation, &kStripShape}) {
+        SCOPED_TRACE(s->name);
+        const std::vector<disptest::Rgba> immediate = draw(*s, 0);
+        const int base = vbotest::liveBufferNames();
+        gJournal.clear();
+        diVBOUploadFailNext(1);
+        const std::vector<disptest::Rgba> refused = draw(*s, s->id);
+        EXPECT_NE(gJournal.find("vbo upload : the buffer could not be made"), std::string::npos) << gJournal;
+        EXPECT_EQ(vbotest::liveBufferNames(), base);
+        EXPECT_EQ(differing(immediate, refused, 2), 0);
+        // The entries' answers (they read runs): 1 for the refusal, then nothing stored to draw.
+        const DtriSet r = record(kStripShape);
+        diVBOUploadFailNext(1);
+        EXPECT_EQ(s->id > 0 ? diVBOFaceDB_Create("", s->id, &r) : diVBOFace_Create(s->id, &r), 1);
+        EXPECT_EQ(s->id > 0 ? diVBOFaceDB_Draw("", s->id) : diVBOFace_Draw(s->id), 0);
+        EXPECT_EQ(vbotest::liveBufferNames(), base);
+    }
+    diVBOUploadFailNext(0);
+    PkDi::setDebugSink(nullptr);
+}
+
+// A document face grows the display limits by its box when drawn, unless its attributes keep it
+// out; fixed meshes by handle never do.
+TEST_F(ScreenFaces, DocumentFacesGrowTheDisplayLimitsUnlessKeptOut) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    const float curv[8] = {0.5f, 2.0f, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        i32 id;
+        u8 flags;
+        bool grows;
+    };
+    for (const Case& c : {Case{"document face", 7, 0, true}, Case{"kept out", 8, kAtNoBoxTest, false},
+                          Case{"fixed mesh", -3, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        DspLimitVars& lim = pub_->lim;
+        diDispLimitsInit(&lim.drawn);
+        lim.gaussMax = lim.meanMax = kLimMaxEmpty;
+        DtriSet r = record(kStripShape);
+        r.at.flags = c.flags;
+        r.curvatures = curv;
+        if (c.id > 0) EXPECT_EQ(diVBOFaceDB_Create("", c.id, &r), 0);
+        else EXPECT_EQ(diVBOFace_Create(c.id, &r), 0);
+        if (c.grows) {
+            EXPECT_EQ(lim.drawn.xmin, -1.0f);
+            EXPECT_EQ(lim.drawn.ymax, 1.0f);
+            EXPECT_DOUBLE_EQ(lim.gaussMax, 1.0) << "|k1 k2|";
+            EXPECT_DOUBLE_EQ(lim.meanMax, 1.25) << "|k1 + k2| / 2";
+        } else {
+            EXPECT_EQ(lim.drawn.xmin, kLimEmpty);
+            EXPECT_EQ(lim.gaussMax, kLimMaxEmpty);
+        }
+        diShdrOff();
+    }
+    diVBOFace_Delete(-3);
 }
 
 }  // namespace
