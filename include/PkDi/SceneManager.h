@@ -11,6 +11,7 @@
 namespace PkDi {
 
 class FaceVBO;
+struct TriSetCopy;
 
 class DISP_API SceneNode {
 public:
@@ -61,7 +62,9 @@ private:
     Dline3Rec rec_;
 };
 
-// Owns a face buffer built from the caller's face record.
+// Owns a face buffer built from the caller's face record (its runs of strips and fans). While
+// buffers are off (GL levels below 21) it keeps a copy of the record instead and draws it
+// through the entity table.
 class DISP_API TriSet : public SceneNode {
 public:
     explicit TriSet(const DtriSet* rec);
@@ -71,6 +74,7 @@ public:
 
 private:
     FaceVBO* vbo_ = nullptr;
+    TriSetCopy* copy_ = nullptr;
 };
 
 class DISP_API SceneManager {

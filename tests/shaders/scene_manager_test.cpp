@@ -9,6 +9,7 @@
 #include "PkDi/SceneManager.h"
 #include "disp/QmDispVars.h"
 #include "disp/frame.h"
+#include "disp/gllevel.h"
 #include "disp/matstack.h"
 #include "disp/scene.h"
 #include "disp/shaders.h"
@@ -231,6 +232,46 @@ TEST_F(SceneFrame, TheSceneIsDrawnByTheFrameAfterTheSceneCallback) {
     diDrawWorld();
     EXPECT_EQ(frameLog(), (std::vector<std::string>{"scene", "entLine3"}));
     diModExit();
+}
+
+}  // namespace
+
+namespace {
+
+// Below the buffer levels a triangle set keeps its own copy of the caller's record and draws
+// it through the entity table; no GL object is made.
+TEST_F(SceneTest, WithoutBuffersATriangleSetDrawsItsOwnCopy) {
+    LgVBODisp = 0;
+    rec::installEnt<0>(QmDispPubVars::get()->dev.ent, {"entTriStrip3"});
+    float pos[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
+    float nrm[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+    const float colours[12] = {};
+    i32 runs[5] = {4, 0, 1, 2, 3};
+    DtriSet r{};
+    r.kind = 1;
+    r.count = 1;
+    r.vertCount = 4;
+    r.index = reinterpret_cast<const u32*>(runs);
+    r.verts = pos;
+    r.normals = nrm;
+    r.colors = colours;
+    const int id = diAddTriSet(0, &r);
+    auto* node = static_cast<PkDi::TriSet*>(scene().node(id));
+    EXPECT_EQ(node->buffer(), nullptr);
+    // The caller's arrays may go once the node is made.
+    pos[3] = 99;
+    runs[0] = 0;
+    diRenderNode(id);
+    ASSERT_EQ(slots(), (std::vector<std::string>{"entTriStrip3"}));
+    EXPECT_EQ(rec::calls()[0].b, 0) << "drawn by id 0";
+    const auto* drawn = static_cast<const DtriSet*>(rec::calls()[0].p);
+    EXPECT_NE(drawn->verts, static_cast<const void*>(pos));
+    EXPECT_EQ(static_cast<const float*>(drawn->verts)[3], 1.0f);
+    EXPECT_EQ(reinterpret_cast<const i32*>(drawn->index)[0], 4);
+    EXPECT_EQ(static_cast<const float*>(drawn->normals)[2], 1.0f);
+    EXPECT_EQ(drawn->colors, nullptr) << "a buffer keeps no colours either";
+    EXPECT_EQ(drawn->texCoords, nullptr);
+    EXPECT_EQ(diRemoveNode(id), 1);
 }
 
 }  // namespace

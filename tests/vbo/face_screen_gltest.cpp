@@ -11,14 +11,17 @@
 #include "PkDi/BufferManager.h"
 #include "PkDi/Context.h"
 #include "PkDi/Module.h"
+#include "PkDi/SceneManager.h"
 #include "PkDi/ModuleLog.h"
 #include "disp/QmDispVars.h"
 #include "disp/coords.h"
+#include "disp/devices.h"
 #include "disp/globals.h"
 #include "disp/gllevel.h"
 #include "disp/glscreen.h"
 #include "disp/module.h"
 #include "disp/passes.h"
+#include "disp/scene.h"
 #include "disp/shaders.h"
 #include "disp/util.h"
 #include "disp/vbo.h"
@@ -464,6 +467,28 @@ TEST_F(ScreenFaces, DocumentFacesGrowTheDisplayLimitsUnlessKeptOut) {
         diShdrOff();
     }
     diVBOFace_Delete(-3);
+}
+
+// A triangle set of the retained scene draws from the face buffer it owns where buffers are
+// on, and from its own copy of the record below that, with the pixels of the record drawn
+// immediately.
+TEST_F(ScreenFaces, ASceneTriangleSetOwnsItsFaceBuffer) {
+    light(kLightings[0]);
+    diSetDspDev(0);
+    DtriSet r = record(kStripShape);
+    r.at.flags = kAtApplied | kAtNoBoxTest;
+    const std::vector<disptest::Rgba> immediate = draw(kStripShape, 0);
+    const int base = vbotest::liveBufferNames();
+    const int id = diAddTriSet(0, &r);
+    auto* node = static_cast<PkDi::TriSet*>(PkDi::Module::sceneMan().node(id));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->buffer() != nullptr, LgVBODisp != 0);
+    EXPECT_EQ(vbotest::liveBufferNames(), base + (LgVBODisp ? 2 : 0));
+    const std::vector<disptest::Rgba> scene = inFacePass([&] { EXPECT_EQ(diRenderNode(id), 1); });
+    EXPECT_EQ(differing(immediate, scene, 2), 0) << immediate[32 * 64 + 32] << " vs " << scene[32 * 64 + 32];
+    EXPECT_EQ(diRemoveNode(id), 1);
+    EXPECT_EQ(vbotest::liveBufferNames(), base) << "the node's end deletes its buffer";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 #include "PkDi/SceneManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "PkDi/FaceVBO.h"
 #include "PkDi/Module.h"
 #include "disp/QmDispVars.h"
+#include "disp/gllevel.h"
 #include "disp/matstack.h"
 #include "disp/scene.h"
 #include "disp/shaders.h"
@@ -42,9 +44,50 @@ bool Line::render(void*) {
     return true;
 }
 
-TriSet::TriSet(const DtriSet* rec) : vbo_(new FaceVBO(0, rec)) {}
-TriSet::~TriSet() { delete vbo_; }
-bool TriSet::render(void*) { return vbo_->draw() == 1; }
+// The face record as a buffer keeps it: positions, normals, runs, texture coordinates and
+// curvatures, without per-vertex colours.
+struct TriSetCopy {
+    explicit TriSetCopy(const DtriSet* r) : rec(*r) {
+        const size_t n = r->vertCount > 0 ? static_cast<size_t>(r->vertCount) : 0;
+        const size_t width = r->kind == 1 ? sizeof(float) : sizeof(double);
+        auto take = [](std::vector<unsigned char>& to, const void* from, size_t bytes) -> const void* {
+            if (!from || bytes == 0) return nullptr;
+            const auto* p = static_cast<const unsigned char*>(from);
+            to.assign(p, p + bytes);
+            return to.data();
+        };
+        rec.verts = take(verts, r->verts, 3 * n * width);
+        rec.normals = take(normals, r->normals, 3 * n * width);
+        rec.colors = nullptr;
+        const size_t texFloats = static_cast<size_t>(r->texKind < 0 ? -r->texKind : r->texKind);
+        rec.texCoords = static_cast<const float*>(take(tex, r->texCoords, texFloats * n * sizeof(float)));
+        rec.curvatures = static_cast<const float*>(take(curv, r->curvatures, 2 * n * sizeof(float)));
+        // Each run is its header and |header| indices.
+        const auto* in = reinterpret_cast<const i32*>(r->index);
+        size_t at = 0;
+        for (i32 k = 0; in && k < r->count; ++k) at += 1 + static_cast<size_t>(std::abs(in[at]));
+        rec.index = static_cast<const u32*>(take(runs, in, at * sizeof(i32)));
+        if (!rec.index) rec.count = 0;
+    }
+    DtriSet rec;
+    std::vector<unsigned char> verts, normals, tex, curv, runs;
+};
+
+// No GL object is made while buffers are off; buffers read single precision only.
+TriSet::TriSet(const DtriSet* rec) {
+    if (LgVBODisp && rec->kind == 1) vbo_ = new FaceVBO(0, rec);
+    else copy_ = new TriSetCopy(rec);
+}
+TriSet::~TriSet() {
+    delete vbo_;
+    delete copy_;
+}
+bool TriSet::render(void*) {
+    if (vbo_) return vbo_->draw() == 1;
+    auto* f = QmDispPubVars::get()->dev.ent.entTriStrip3;
+    if (f && copy_->rec.vertCount >= 3) f(0, 0, &copy_->rec);
+    return true;
+}
 
 SceneManager::SceneManager() : context_(new char(0)) {
     SceneNode* root = new SceneNode;
