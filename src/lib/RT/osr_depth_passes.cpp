@@ -18,6 +18,7 @@
 #include "disp/shaders.h"
 #include "disp/stdviews.h"
 #include "disp/util.h"
+#include "disp/vbo.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
 #include "gl/context/context_strings.h"
@@ -55,15 +56,6 @@ void activeWholeWindow() {
     pub->win->views[act].visible = 0;
     diSetVuPort(act, 0, 0, 1, 1);
     pub->win->views[act].visible = 1;
-}
-
-// A CAM mesh's limits and drawing.
-bool stlcamLimits(i32 /*handle*/, _Dlimit3* /*lim*/) {
-    // Not built yet: diVBOSTLCAM_Limits (the CAM mesh buffers)
-    return false;
-}
-void stlcamDraw(i32 /*handle*/) {
-    // Not built yet: diVBOSTLCAM_Draw (the CAM mesh buffers)
 }
 
 // A capture made when missing; null when the frame buffer cannot be completed.
@@ -161,7 +153,7 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
     bool found = false;
     for (i32 i = 0; i < n; ++i) {
         _Dlimit3 one;
-        if (!stlcamLimits(handles[i], &one)) continue;
+        if (diVBOSTLCAM_Limits(handles[i], &one) != 1) continue;
         found = true;
         lim.xmin = std::fmin(lim.xmin, one.xmin), lim.xmax = std::fmax(lim.xmax, one.xmax);
         lim.ymin = std::fmin(lim.ymin, one.ymin), lim.ymax = std::fmax(lim.ymax, one.ymax);
@@ -218,7 +210,7 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
             diOSRViewSetup(pub->win->active, tileW, tileH, col, row, *gridW, *gridH);
             QmGLClearColor(-1e10f, -1e10f, -1e10f, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            for (i32 i = 0; i < n; ++i) stlcamDraw(handles[i]);
+            for (i32 i = 0; i < n; ++i) diVBOSTLCAM_Draw(handles[i]);
             gTop.target->pixels(&tile);
             diOSRTilingBuffer2View(*gridW, *gridH, tileW, tileH, col, row, tile, *heights);
         }
