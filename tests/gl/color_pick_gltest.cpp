@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "RT/fbo_wrappers.h"
+#include "PkDi/BufferManager.h"
+#include "PkDi/Context.h"
+#include "PkDi/Module.h"
 #include "disp.h"
 #include "gl_fixture.h"
 #include "norx_core.h"
@@ -68,16 +72,23 @@ protected:
     bool started_ = false;
 };
 
-// A face lit by the library's lights with the material the id set.
-void litFace() {
-    QmGLLighting(1);
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
-    glVertex3f(-8, -8, 0);
-    glVertex3f(8, -8, 0);
-    glVertex3f(8, 8, 0);
-    glVertex3f(-8, 8, 0);
-    glEnd();
+// A face lit by the library's lights with the material the id set, drawn by the screen's face
+// entry with the entity id given (0 immediately, else from a buffer where buffers are on).
+// Lighting is the fixed pipeline's at level 15 and the shaders' above it.
+void litFace(i32 id = 0) {
+    if (LgDisplayLevel < 20) QmGLLighting(1);
+    static const float v[12] = {-8, -8, 0, 8, -8, 0, 8, 8, 0, -8, 8, 0};
+    static const float n[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+    static const u32 index[6] = {0, 1, 2, 0, 2, 3};
+    DtriSet rec{};
+    rec.kind = 1;
+    rec.count = 2;
+    rec.vertCount = 4;
+    rec.index = index;
+    rec.verts = v;
+    rec.normals = n;
+    QmDispPubVars::get()->dev.dev.devTriSet3(0, id, &rec);
+    QmGLLighting(0);
 }
 
 class ColorPickLevels : public ColorPick, public ::testing::WithParamInterface<i32> {};
@@ -85,23 +96,50 @@ class ColorPickLevels : public ColorPick, public ::testing::WithParamInterface<i
 TEST_P(ColorPickLevels, AnIdOnALitFaceReadsBackExactly) {
     start(GetParam());
     if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
-    ASSERT_EQ(diColorPickStart(0), 0);
-    DspSetMat();
-    QmDispPubVars::get()->dev.dev.devSetView();
-    diDrawSetupColorPickFace();
-    ASSERT_EQ(diColorPickSetID(0, 0x123456), 0);
-    litFace();
-    diColorPickEnd();
+    // A rendering-context handle, with which faces with an id would come from buffers at 21 and 32.
+    PkDi::Context ctx;
+    ctx.makeCurrent();
+    for (i32 id : {0, 7}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(diColorPickStart(0), 0);
+        DspSetMat();
+        QmDispPubVars::get()->dev.dev.devSetView();
+        diDrawSetupColorPickFace();
+        ASSERT_EQ(diColorPickSetID(0, 0x123456), 0);
+        litFace(id);
+        EXPECT_EQ(LgDspShdrActiveId, 0u) << "no shader left on";
+        diColorPickEnd();
+        EXPECT_EQ(picked(20, 15, 2, 2), std::vector<u32>{0x123456});
+        EXPECT_TRUE(picked(1, 1, 2, 2).empty()) << "white is no object";
+    }
+    EXPECT_EQ(PkDi::Module::bufMan().find("", 7, PkDi::VertexBuffer::Face), nullptr) << "drawn immediately";
+    if (LgVBODisp) {
+        // A face the host keeps answers 0 in the pass, so that the host draws it immediately.
+        static const float v[12] = {-8, -8, 0, 8, -8, 0, -8, 8, 0, 8, 8, 0};
+        static const i32 strip[5] = {4, 0, 1, 2, 3};
+        DtriSet rec{};
+        rec.kind = 1;
+        rec.count = 1;
+        rec.vertCount = 4;
+        rec.index = reinterpret_cast<const u32*>(strip);
+        rec.verts = v;
+        EXPECT_EQ(diVBOFaceDB_Create("doc", 8, &rec), 0);
+        ASSERT_EQ(diColorPickStart(0), 0);
+        EXPECT_EQ(diVBOFaceDB_Draw("doc", 8), 0);
+        diColorPickEnd();
+        EXPECT_EQ(diVBOFaceDB_Draw("doc", 8), 1);
+        diShdrOff();
+    }
     u8 c[3];
     EXPECT_EQ(diColorPickGetColor(0x123456, c), 0);
     EXPECT_EQ(c[0], 0x56);
     EXPECT_EQ(c[2], 0x12);
-    EXPECT_EQ(picked(20, 15, 2, 2), std::vector<u32>{0x123456});
-    EXPECT_TRUE(picked(1, 1, 2, 2).empty()) << "white is no object";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Level 32 lights faces in the face shader, which comes with the shader kinds.
-INSTANTIATE_TEST_SUITE_P(Levels, ColorPickLevels, ::testing::Values(15));
+// From level 20 on faces are lit in the face shader, except in the pick pass.
+INSTANTIATE_TEST_SUITE_P(Levels, ColorPickLevels, ::testing::Values(15, 20, 21, 32),
+                         [](const ::testing::TestParamInfo<i32>& i) { return "Level" + std::to_string(i.param); });
 
 TEST_F(ColorPick, ScanListsAdjacentRepeatsOnceAndTheRingFindsTheNearestFirst) {
     start(15);

@@ -7,6 +7,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/colorpick.h"
 #include "disp/offscreen.h"
+#include "gl/color_pick_state.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -49,6 +50,8 @@ bool inquiryAllowed(i32 layer, i32* count, u32** ids) {
     return true;
 }
 }  // namespace
+
+bool diColorPickRunning() { return gActive != 0; }
 
 i32 diColorPickBufferInit(i32 width, i32 height, i32 count, i32 layer) {
     if (width != gWidth || height != gHeight) diColorPickBufferDel();

@@ -17,6 +17,7 @@
 #include "disp/util.h"
 #include "disp/vbo.h"
 #include "norx_gl.h"
+#include "gl/color_pick_state.h"
 #include "vbo/vbo_build.h"
 #include "vbo/vbo_gl.h"
 
@@ -135,6 +136,9 @@ int FaceVBO::draw() {
     if (indexCount_ == 0 || !LgDspSetup.atVert || !LgDspSetup.atNorm || !LgDspSetup.atCurv || !LgDspSetup.atText ||
         !LgDspSetup.atOff)
         return 0;
+    // A colour-ID pick pass shows the id colour unlit and sets no face arrays up: the caller
+    // draws immediately.
+    if (diColorPickRunning()) return 0;
     QmDispPubVars* pub = QmDispPubVars::get();
     if (handle_ > 0 && limitsFlag_) diDispLimitAdd(&limits_, maxGauss_, maxMean_);
     if (diDrawTransCheck(pub->face.curTransparent)) return 1;

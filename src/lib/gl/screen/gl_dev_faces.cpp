@@ -11,6 +11,7 @@
 #include "disp/gllevel.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
+#include "gl/color_pick_state.h"
 #include "gl/screen/gl_attrib_feed.h"
 #include "gl/screen/gl_dev_vbo.h"
 #include "gl/screen/gl_dev_face.h"
@@ -24,11 +25,11 @@ constexpr i32 kChunk = 144;  // indices between escape checks: 48 triangles
 // The pass presets light no face through the fixed-function pipeline from GL level 20 on:
 // an immediate face entry that finds no shader on draws under the Face kind, switched on for
 // the entry and off after it. Faces with colours or texture coordinates of their own keep the
-// fixed-function path, which shows those.
+// fixed-function path, which shows those, and so do faces of a colour-ID pick pass.
 class FaceShaderScope {
 public:
     explicit FaceShaderScope(bool material = true)
-        : own_(material && LgDisplayLevel >= 20 && !LgDspShdrActiveId) {
+        : own_(material && LgDisplayLevel >= 20 && !LgDspShdrActiveId && !diColorPickRunning()) {
         if (own_) diShdrOn(PkDi::LeShaderType::Face);
         gDiGLShaderAttribs = LgDisplayLevel > 20 && LgDspShdrActiveId;
     }

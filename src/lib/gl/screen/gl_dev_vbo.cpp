@@ -6,9 +6,12 @@
 #include "PkDi/Context.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "gl/color_pick_state.h"
 
 bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles) {
     if (!LgVBODisp || id == 0 || rec->kind != 1 || !PkDi::Context::currentContext()) return false;
+    // A colour-ID pick pass draws its faces immediately in their id colour.
+    if (diColorPickRunning()) return false;
     const DtriSet* use = rec;
     DtriSet asRuns;
     if (triangles) {
