@@ -200,7 +200,6 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
     diDrawSetupFaceAll();
     QmGLPolygonOffsetFill(0);
     diDrawSetupCullNone();
-    // Not built yet: the ZHeight shader kind writes the heights
     diShaderOn(static_cast<i32>(PkDi::LeShaderType::ZHeight));
     for (i32 row = 0; row < ny; ++row)
         for (i32 col = 0; col < nx; ++col) {

@@ -1,0 +1,93 @@
+// Several views in one off-screen render: each view's part of the image shows what that view
+// shows, at the place the window gives it.
+#include "osr_fixture.h"
+
+namespace {
+using osrtest::OsrGl;
+
+// A host's scene callback for a window of several views: each visible view cleared and drawn.
+i32 drawEveryView(i32 active) {
+    DwinRec* win = QmDispPubVars::get()->win;
+    for (i32 k = 0; k < win->visCount; ++k) {
+        diSetVu(win->visList[k]);
+        osrtest::drawScene(0);
+    }
+    diSetVu(active);
+    return 0;
+}
+
+constexpr int kW = 128, kH = 64;
+const disptest::Rgba kPaper = disptest::rgba(10, 20, 30);
+
+class TwoViews : public OsrGl {
+protected:
+    void SetUp() override {
+        OsrGl::SetUp();
+        start(kW, kH, 64);
+        if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+        diSetAppFuncPtr(0, reinterpret_cast<DappAnyFn>(drawEveryView), 0, 0);
+        // A red square at the centre and a green one to its right.
+        osrtest::scene().push_back({-8, -8, 8, 8, 200, 40, 40});
+        osrtest::scene().push_back({12, -4, 20, 4, 40, 200, 40});
+        // View 1 the same as view 0, side by side.
+        DviewRec v0{};
+        diInqVuDef(0, &v0);
+        diSetVuDef(1, &v0);
+        diSetVuPort(0, 0, 0, 0.5, 1);
+        diSetVuPort(1, 0.5, 0, 1, 1);
+        diSetVuVis(1, 1);
+    }
+    std::vector<unsigned char> render(i32 w, i32 h) {
+        unsigned char* px = nullptr;
+        EXPECT_EQ(diOSRScreen2Pixels(w, h, 0, 0, 1, &px), 0);
+        std::vector<unsigned char> out;
+        if (px) out.assign(px, px + static_cast<size_t>(w) * h * 4);
+        LuMemFree(&px);
+        return out;
+    }
+    // Pixels of the image's column range [x0, x0 + w) that differ from the same pixels at x1.
+    static int differing(const std::vector<unsigned char>& px, int width, int height, int x0, int x1, int w) {
+        int n = 0;
+        for (int y = 2; y < height - 2; ++y)
+            for (int x = 2; x < w - 2; ++x) n += at(px.data(), width, x0 + x, y) != at(px.data(), width, x1 + x, y);
+        return n;
+    }
+};
+
+TEST_F(TwoViews, EachHalfOfTheImageShowsItsView) {
+    for (int scale : {1, 2}) {
+        SCOPED_TRACE(scale);
+        const int w = kW * scale, h = kH * scale;
+        const auto px = render(w, h);
+        ASSERT_EQ(px.size(), static_cast<size_t>(w) * h * 4);
+        EXPECT_EQ(differing(px, w, h, 0, w / 2, w / 2), 0) << "the same view record in both halves";
+        // Each view is centred in its half: the red square at the half's middle, the green
+        // one 16 units (a quarter of the view) to the right of it.
+        for (int half : {0, 1}) {
+            const int cx = half * w / 2 + w / 4;
+            EXPECT_EQ(at(px.data(), w, cx, h / 2), disptest::rgba(200, 40, 40)) << half;
+            EXPECT_EQ(at(px.data(), w, cx + 16 * scale, h / 2), disptest::rgba(40, 200, 40)) << half;
+            EXPECT_EQ(at(px.data(), w, cx, h / 2 + 12 * scale), kPaper) << half;
+        }
+    }
+}
+
+TEST_F(TwoViews, AZoomedViewShowsItsOwnScale) {
+    // View 1 shows half the extent: its squares come out twice as large.
+    DviewRec v1{};
+    diInqVuDef(1, &v1);
+    v1.extent /= 2;
+    diSetVuDef(1, &v1);
+    const auto px = render(kW, kH);
+    ASSERT_FALSE(px.empty());
+    auto redWidth = [&](int x0) {
+        int n = 0;
+        for (int x = x0; x < x0 + kW / 2; ++x) n += at(px.data(), kW, x, kH / 2) == disptest::rgba(200, 40, 40);
+        return n;
+    };
+    EXPECT_EQ(redWidth(0), 16);
+    EXPECT_EQ(redWidth(kW / 2), 32);
+    EXPECT_NE(differing(px, kW, kH, 0, kW / 2, kW / 2), 0);
+}
+
+}  // namespace
