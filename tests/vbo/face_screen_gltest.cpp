@@ -81,7 +81,8 @@ GLuint compile(GLenum kind, const char* text) {
 GLuint texCoordProgram() {
     const GLuint vs = compile(GL_VERTEX_SHADER,
                               "#version 120\nattribute vec4 qmaPosition; attribute vec2 qmaTexCoord; varying vec2 t;\n"
-                              "void main() { t = qmaTexCoord; gl_Position = gl_ModelViewProjectionMatrix * qmaPosition; }\n");
+                              "void main() { t = qmaTexCoord;\n"
+                              "  gl_Position = gl_ModelViewProjectionMatrix * qmaPosition; }\n");
     const GLuint fs = compile(GL_FRAGMENT_SHADER,
                               "#version 120\nvarying vec2 t; void main() { gl_FragColor = vec4(t, 0.5, 1.0); }\n");
     GLuint p = glCreateProgram();

@@ -85,6 +85,8 @@ void drawGradient() {
     pub->screen.quadHold = 1;
     drawQuad(q);
     pub->screen.quadHold = 0;
+    // The quad kept the gradient shader; what the view draws next must not go through it.
+    diShdrOff();
 }
 
 }  // namespace
