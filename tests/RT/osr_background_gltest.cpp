@@ -44,12 +44,7 @@ protected:
     }
     std::vector<unsigned char> render(i32 memMB) {
         adapterMB(memMB);
-        unsigned char* px = nullptr;
-        EXPECT_EQ(diOSRScreen2Pixels(kW, kH, 0, 0, 1, &px), 0);
-        std::vector<unsigned char> out;
-        if (px) out.assign(px, px + static_cast<size_t>(kW) * kH * 4);
-        LuMemFree(&px);
-        return out;
+        return screenPixels(kW, kH);
     }
 };
 

@@ -39,12 +39,7 @@ protected:
     }
     std::vector<unsigned char> render(i32 memMB, i32 w = kW, i32 h = kH) {
         adapterMB(memMB);
-        unsigned char* px = nullptr;
-        EXPECT_EQ(diOSRScreen2Pixels(w, h, 0, 0, 1, &px), 0);
-        std::vector<unsigned char> out;
-        if (px) out.assign(px, px + static_cast<size_t>(w) * h * 4);
-        LuMemFree(&px);
-        return out;
+        return screenPixels(w, h);
     }
 };
 

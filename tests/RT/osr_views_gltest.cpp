@@ -37,14 +37,6 @@ protected:
         diSetVuPort(1, 0.5, 0, 1, 1);
         diSetVuVis(1, 1);
     }
-    std::vector<unsigned char> render(i32 w, i32 h) {
-        unsigned char* px = nullptr;
-        EXPECT_EQ(diOSRScreen2Pixels(w, h, 0, 0, 1, &px), 0);
-        std::vector<unsigned char> out;
-        if (px) out.assign(px, px + static_cast<size_t>(w) * h * 4);
-        LuMemFree(&px);
-        return out;
-    }
     // Pixels of the image's column range [x0, x0 + w) that differ from the same pixels at x1.
     static int differing(const std::vector<unsigned char>& px, int width, int height, int x0, int x1, int w) {
         int n = 0;
@@ -58,7 +50,7 @@ TEST_F(TwoViews, EachHalfOfTheImageShowsItsView) {
     for (int scale : {1, 2}) {
         SCOPED_TRACE(scale);
         const int w = kW * scale, h = kH * scale;
-        const auto px = render(w, h);
+        const auto px = screenPixels(w, h);
         ASSERT_EQ(px.size(), static_cast<size_t>(w) * h * 4);
         EXPECT_EQ(differing(px, w, h, 0, w / 2, w / 2), 0) << "the same view record in both halves";
         // Each view is centred in its half: the red square at the half's middle, the green
@@ -78,7 +70,7 @@ TEST_F(TwoViews, AZoomedViewShowsItsOwnScale) {
     diInqVuDef(1, &v1);
     v1.extent /= 2;
     diSetVuDef(1, &v1);
-    const auto px = render(kW, kH);
+    const auto px = screenPixels(kW, kH);
     ASSERT_FALSE(px.empty());
     auto redWidth = [&](int x0) {
         int n = 0;

@@ -76,6 +76,16 @@ protected:
         PfSetVideoInt(0, "AdapterRAM", static_cast<uint32_t>(mb) * 1024u * 1024u);
         diOSRTilingLimitsForget();
     }
+    // The window rendered off-screen at w x h with its background: RGBA rows from the bottom,
+    // empty when the render failed.
+    static std::vector<unsigned char> screenPixels(i32 w, i32 h) {
+        unsigned char* px = nullptr;
+        EXPECT_EQ(diOSRScreen2Pixels(w, h, 0, 0, 1, &px), 0);
+        std::vector<unsigned char> out;
+        if (px) out.assign(px, px + static_cast<size_t>(w) * h * 4);
+        LuMemFree(&px);
+        return out;
+    }
     static disptest::Rgba at(const unsigned char* px, int w, int x, int y) {
         const unsigned char* p = px + (static_cast<size_t>(y) * w + x) * 4;
         return disptest::rgba(p[0], p[1], p[2], p[3]);

@@ -27,8 +27,10 @@
 #include "disp/vbo.h"
 #include "full_view.h"
 #include "gl_fixture.h"
+#include "host_fixture.h"
 #include "vbo/vbo_gl.h"
 #include "norx_gl.h"
+#include "test_program.h"
 #include "vbo_names.h"
 
 namespace {
@@ -69,49 +71,22 @@ const Shape kTexturedTriangles{"textured tessellation", Entry::TriSet, -5, true}
 const Shape kColouredStrip{"coloured strip", Entry::TriStrip, 9, false, true};
 const float kColours[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 1, 0};
 
-GLuint compile(GLenum kind, const char* text) {
-    GLuint sh = glCreateShader(kind);
-    glShaderSource(sh, 1, &text, nullptr);
-    glCompileShader(sh);
-    return sh;
-}
-
 // A program of the test's own that shows the texture coordinates of attribute 2 as red and
 // green, as an analysis shader that reads them would.
 GLuint texCoordProgram() {
-    const GLuint vs = compile(GL_VERTEX_SHADER,
-                              "#version 120\nattribute vec4 qmaPosition; attribute vec2 qmaTexCoord; varying vec2 t;\n"
-                              "void main() { t = qmaTexCoord;\n"
-                              "  gl_Position = gl_ModelViewProjectionMatrix * qmaPosition; }\n");
-    const GLuint fs = compile(GL_FRAGMENT_SHADER,
-                              "#version 120\nvarying vec2 t; void main() { gl_FragColor = vec4(t, 0.5, 1.0); }\n");
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glBindAttribLocation(p, 0, "qmaPosition");
-    glBindAttribLocation(p, 2, "qmaTexCoord");
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return vbotest::testProgram(
+        "#version 120\nattribute vec4 qmaPosition; attribute vec2 qmaTexCoord; varying vec2 t;\n"
+        "void main() { t = qmaTexCoord; gl_Position = gl_ModelViewProjectionMatrix * qmaPosition; }\n",
+        "#version 120\nvarying vec2 t; void main() { gl_FragColor = vec4(t, 0.5, 1.0); }\n",
+        {{0, "qmaPosition"}, {2, "qmaTexCoord"}});
 }
 
 // The library started on the fixture's context as a host starts it, with a current context
 // handle, one full-window view four units across, and the face material of the display state.
-class ScreenFaces : public disptest::GlTest {
+class ScreenFaces : public vbotest::HostGl {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        HDC dc = gl_.dc();
-        ASSERT_EQ(LuDispInit(0, &dc), 0);
-        ctx_ = new PkDi::Context;
-        ctx_->makeCurrent();
+        HostGl::SetUp();
         pub_ = QmDispPubVars::get();
         savedPixel_ = LgVisualEnv.sw[kVisPixelLighting];
         disptest::fullView(pub_, 64, 64, 4.0f);
@@ -127,9 +102,7 @@ protected:
         diShdrOff();
         for (DlightRec& L : pub_->lights) L = DlightRec{};
         LgVisualEnv.sw[kVisPixelLighting] = savedPixel_;
-        delete ctx_;
-        LuDispExit();
-        GlTest::TearDown();
+        HostGl::TearDown();
     }
 
     void light(const Lighting& l) {
@@ -213,7 +186,6 @@ protected:
         return n;
     }
 
-    PkDi::Context* ctx_ = nullptr;
     QmDispPubVars* pub_ = nullptr;
     u8 savedPixel_ = 0;
 };

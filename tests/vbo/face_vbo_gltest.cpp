@@ -17,7 +17,9 @@
 #include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "gl_fixture.h"
+#include "host_fixture.h"
 #include "vbo/vbo_gl.h"
+#include "test_program.h"
 #include "vbo_names.h"
 
 namespace {
@@ -25,16 +27,11 @@ namespace {
 std::string gDebug;
 void captureDebug(const char* text) { gDebug += text; }
 
-// The library started on the fixture's context as a host starts it, with a current context
-// handle beside the GL context.
-class FaceBuffers : public disptest::GlTest {
+// The library started as a host starts it, and a unit square.
+class FaceBuffers : public vbotest::HostGl {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        HDC dc = gl_.dc();
-        ASSERT_EQ(LuDispInit(0, &dc), 0);
-        ctx_ = new PkDi::Context;
-        ctx_->makeCurrent();
+        HostGl::SetUp();
         // A unit square as a strip, with normals and texture coordinates.
         rec_.kind = 1;
         rec_.count = 1;
@@ -48,15 +45,12 @@ protected:
     void TearDown() override {
         PkDi::setDebugSink(nullptr);
         diVBOUploadFailNext(0);
-        delete ctx_;
-        LuDispExit();
-        GlTest::TearDown();
+        HostGl::TearDown();
     }
     static int liveNames() { return vbotest::liveBufferNames(); }
 
     static disptest::Rgba readPixelOf(const std::vector<disptest::Rgba>& px, int x, int y) { return px[y * 64 + x]; }
 
-    PkDi::Context* ctx_ = nullptr;
     DtriSet rec_{};
     const i32 runs_[5] = {4, 0, 1, 2, 3};
     const float pos_[12] = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 1, 0};
@@ -146,35 +140,13 @@ TEST_F(FaceBuffers, ImmediateNormalsAlsoFeedAttributeOneWhereShadersReadIt) {
         EXPECT_EQ((std::vector<float>{a[0], a[1], a[2]}), (std::vector<float>{5, 5, 5})) << "untouched below 21";
 }
 
-GLuint compile(GLenum kind, const char* text) {
-    GLuint sh = glCreateShader(kind);
-    glShaderSource(sh, 1, &text, nullptr);
-    glCompileShader(sh);
-    return sh;
-}
-
 // A program of the test's own with the buffers' attribute locations: red by the normal's z.
 GLuint normalProgram() {
-    const GLuint vs = compile(GL_VERTEX_SHADER,
-                              "#version 120\nattribute vec3 qmaPosition; attribute vec3 qmaNormal; varying float z;\n"
-                              "void main() { z = qmaNormal.z; gl_Position = vec4(qmaPosition - 0.5, 1.0); }\n");
-    const GLuint fs = compile(GL_FRAGMENT_SHADER,
-                              "#version 120\nvarying float z; void main() { gl_FragColor = vec4(z, 0.0, 0.0, 1.0); }\n");
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glBindAttribLocation(p, 0, "qmaPosition");
-    glBindAttribLocation(p, 1, "qmaNormal");
-    glLinkProgram(p);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        glDeleteProgram(p);
-        return 0;
-    }
-    return p;
+    return vbotest::testProgram(
+        "#version 120\nattribute vec3 qmaPosition; attribute vec3 qmaNormal; varying float z;\n"
+        "void main() { z = qmaNormal.z; gl_Position = vec4(qmaPosition - 0.5, 1.0); }\n",
+        "#version 120\nvarying float z; void main() { gl_FragColor = vec4(z, 0.0, 0.0, 1.0); }\n",
+        {{0, "qmaPosition"}, {1, "qmaNormal"}});
 }
 
 TEST_F(FaceBuffers, BufferAndImmediateDrawTheSamePixels) {

@@ -15,20 +15,17 @@
 #include "disp/output.h"
 #include "disp/vbo.h"
 #include "gl_fixture.h"
+#include "host_fixture.h"
 #include "recorder.h"
 #include "vbo_names.h"
 #include "vbo/vbo_gl.h"
 
 namespace wiretest {
 
-class WireGl : public disptest::GlTest {
+class WireGl : public vbotest::HostGl {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        HDC dc = gl_.dc();
-        ASSERT_EQ(LuDispInit(0, &dc), 0);
-        ctx_ = new PkDi::Context;
-        ctx_->makeCurrent();
+        HostGl::SetUp();
         pub = QmDispPubVars::get();
         savedAttrib_ = pub->dev.dev.devSetAttrib;
         rec::reset();
@@ -58,9 +55,7 @@ protected:
         pub->dev.dev.devSetAttrib = savedAttrib_;
         rec::reset();
         glDisableClientState(GL_VERTEX_ARRAY);
-        delete ctx_;
-        LuDispExit();
-        GlTest::TearDown();
+        HostGl::TearDown();
     }
     static int liveNames() { return vbotest::liveBufferNames(); }
     // The pixels after clearing and drawing.
@@ -83,7 +78,6 @@ protected:
     }
 
     QmDispPubVars* pub = nullptr;
-    PkDi::Context* ctx_ = nullptr;
 
 private:
     i32 (*savedAttrib_)(const DwireAt*) = nullptr;
