@@ -240,6 +240,31 @@ TEST_F(ScreenFaces, TexturedFacesLookAsTheImmediateOnes) {
     if (program) glDeleteProgram(program);
 }
 
+// Each screen entry leaves the shader as it found it, from a buffer as immediately: a textured
+// face after a buffered one still shows through the fixed pipeline.
+TEST_F(ScreenFaces, ABufferedFaceLeavesNoShaderForTheNextEntry) {
+    light(kLightings[0]);
+    const std::vector<disptest::Rgba> alone = draw(kTexturedStrip, 0);
+    const DtriSet plain = record(kTessellation);
+    const DtriSet textured = record(kTexturedStrip);
+    const auto after = inFacePass([&] {
+        // The plain square moved out of the way, left of the textured one.
+        float moved[12];
+        for (int i = 0; i < 12; ++i) moved[i] = kPos[i] - (i % 3 == 0 ? 3.0f : 0.0f);
+        DtriSet left = plain;
+        left.verts = moved;
+        diGLDevTriSet3(0, 7, &left);
+        EXPECT_EQ(LgDspShdrActiveId, 0u);
+        diGLDevTriStrip3(0, 8, &textured);
+    });
+    for (int y = 0; y < 64; ++y)
+        for (int x = 20; x < 64; ++x)
+            if (!disptest::near(alone[y * 64 + x], after[y * 64 + x], 2)) {
+                ADD_FAILURE() << x << ", " << y << ": " << alone[y * 64 + x] << " vs " << after[y * 64 + x];
+                return;
+            }
+}
+
 // What a host draws again by id or handle shows the same pixels; a second create of a handle
 // draws the stored buffer and makes no name.
 TEST_F(ScreenFaces, StoredFacesAreDrawnAgainByIdAndHandle) {

@@ -5,6 +5,7 @@
 
 #include "PkDi/Context.h"
 #include "disp/gllevel.h"
+#include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "gl/color_pick_state.h"
 
@@ -29,9 +30,14 @@ bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles) {
         asRuns.index = reinterpret_cast<const u32*>(runs.data());
         use = &asRuns;
     }
-    if (id > 0) return diVBOFaceDB_Create("", id, use) == 0;
-    if (diVBOFace_Draw(id)) return true;
-    return diVBOFace_Create(id, use) == 0;
+    // The entry leaves the shader as it found it, as the immediate path does: a face shader
+    // that the buffer switched on goes off again, so that the next entry draws as it would alone.
+    const bool shaderWasOn = LgDspShdrActiveId != 0;
+    bool drawn;
+    if (id > 0) drawn = diVBOFaceDB_Create("", id, use) == 0;
+    else drawn = diVBOFace_Draw(id) || diVBOFace_Create(id, use) == 0;
+    if (!shaderWasOn && LgDspShdrActiveId) diShdrOff();
+    return drawn;
 }
 
 bool diGLDevPlineBuffer(i32 id, const Dpline3Rec* rec) {
