@@ -19,6 +19,7 @@
 #include "disp/vbo.h"
 #include "disp/vbo_pin.h"
 #include "norx_gl.h"
+#include "vbo/pin_pick.h"
 #include "vbo/vbo_gl.h"
 #include "vbo/wire_draw.h"
 
@@ -417,10 +418,15 @@ i32 diVBOPinPickList_LoadFrontPntData(i32 key, i32 floatCount, const float* data
     return loadPick(key, [&](PkDi::PinPickVBO& vb) { return vb.loadPoints(floatCount, data, firstId); });
 }
 
+PkDi::PinPickVBO* diVBOPinPickBuffer(int key) {
+    const auto it = pickTable().find(key);
+    return it == pickTable().end() ? nullptr : it->second;
+}
+
 i32 diVBOPinPickList_Draw(i32 key) {
     if (diVBOSkipDraw()) return 1;
-    const auto it = pickTable().find(key);
-    return it == pickTable().end() || !it->second ? 1 : it->second->draw();
+    PkDi::PinPickVBO* vb = diVBOPinPickBuffer(key);
+    return vb ? vb->draw() : 1;
 }
 
 void diVBOPinPickList_Clear() {

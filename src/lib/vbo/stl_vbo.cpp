@@ -99,7 +99,8 @@ bool STLVBO::addElements(const std::vector<u32>& indices) {
         indexBuffers_.resize(e + 1, 0);
         indexCounts_.resize(e + 1, 0);
     }
-    if (indices.empty() || piece >= pieces()) return true;
+    // A piece without a vertex buffer has nothing to index.
+    if (indices.empty() || piece >= pieces() || !vertexBuffers_[piece]) return true;
     const u32 top = *std::max_element(indices.begin(), indices.end());
     if (top >= static_cast<u32>(vertexCounts_[piece])) {
         // GL would read past the piece's vertices.
