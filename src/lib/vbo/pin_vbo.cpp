@@ -104,9 +104,10 @@ bool PinVBO::fill(_Dpin& pins) {
     }
     indexCount_ = static_cast<int>(pins.indices.size());
     pinCount_ = static_cast<int>(pinCount);
-    pins.vertices = {};
-    pins.indices = {};
-    pins.sticks = {};
+    // Emptied with their storage released.
+    std::vector<float>().swap(pins.vertices);
+    std::vector<u32>().swap(pins.indices);
+    std::vector<float>().swap(pins.sticks);
     return true;
 }
 
