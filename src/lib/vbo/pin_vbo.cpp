@@ -356,7 +356,7 @@ i32 diVBOPinList_Create(const char* name, i32 id, _Dpin& pins) {
         auto* vb = new PkDi::PinVBO;
         if (diVBORegister(name, id, vb)) return 1;
         if (!vb->fill(pins)) {
-            PkDi::Module::bufMan().erase(name, id, PkDi::VertexBuffer::Pin);
+            diVBOKeyErase(name, id, PkDi::VertexBuffer::Pin);
             return 1;
         }
     } catch (...) {
@@ -365,15 +365,9 @@ i32 diVBOPinList_Create(const char* name, i32 id, _Dpin& pins) {
     return 0;
 }
 
-i32 diVBOPinList_Draw(const char* name, i32 id) {
-    if (diVBOSkipDraw() || !PkDi::Module::started()) return 0;
-    PkDi::VertexBuffer* vb = PkDi::Module::bufMan().find(name, id, PkDi::VertexBuffer::Pin);
-    return vb ? vb->draw() : 0;
-}
+i32 diVBOPinList_Draw(const char* name, i32 id) { return diVBOKeyDraw(name, id, PkDi::VertexBuffer::Pin); }
 
-void diVBOPinList_Delete(const char* name, i32 id) {
-    if (PkDi::Module::started()) PkDi::Module::bufMan().erase(name, id, PkDi::VertexBuffer::Pin);
-}
+void diVBOPinList_Delete(const char* name, i32 id) { diVBOKeyErase(name, id, PkDi::VertexBuffer::Pin); }
 
 i32 diVBOPinHili_Create(const char* name, i32 lineFloats, const float* lines, i32 triFloats, const float* tris) {
     if (!buffersOn()) return 1;

@@ -225,12 +225,6 @@ i32 diVBOSTL_AddTolerance(const char* name, i32 id, double tol) {
     return 0;
 }
 
-i32 diVBOSTL_Draw(const char* name, i32 id) {
-    if (diVBOSkipDraw() || !PkDi::Module::started()) return 0;
-    PkDi::VertexBuffer* vb = PkDi::Module::bufMan().find(name, id, PkDi::VertexBuffer::Stl);
-    return vb ? vb->draw() : 0;
-}
+i32 diVBOSTL_Draw(const char* name, i32 id) { return diVBOKeyDraw(name, id, PkDi::VertexBuffer::Stl); }
 
-void diVBOSTL_Delete(const char* name, i32 id) {
-    if (PkDi::Module::started()) PkDi::Module::bufMan().erase(name, id, PkDi::VertexBuffer::Stl);
-}
+void diVBOSTL_Delete(const char* name, i32 id) { diVBOKeyErase(name, id, PkDi::VertexBuffer::Stl); }
