@@ -329,6 +329,11 @@ TEST_F(PartFaces, TheBufferDrawsThePixelsOfTheSameFacesDrawnImmediately) {
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     EXPECT_EQ(diVBOBrepFace_Draw("doc", 5), 1);
+    GLint texOn = 0, texBuffer = 0;
+    glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &texOn);
+    glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &texBuffer);
+    EXPECT_EQ(texOn, GL_TRUE) << "the textured group, drawn last, feeds its coordinates";
+    EXPECT_EQ(static_cast<GLuint>(texBuffer), part()->texture()->name(1));
     diShdrOff();
     glFinish();
     const std::vector<Rgba> buffered = pixels();
