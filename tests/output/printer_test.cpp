@@ -11,6 +11,7 @@
 #include "cups_fixture.h"
 #include "disp/plotdc.h"
 #include "disp/printer.h"
+#include "disp/views.h"
 #include "norx/mem.h"
 #include "output/printer_cache.h"
 #include "platform/platform.h"
@@ -196,6 +197,31 @@ TEST_F(Printer, DcFailuresLeaveNoHandle) {
     EXPECT_EQ(diPlotPrtDCOpen("nowhere", rect, printable, &units), nullptr);
     EXPECT_EQ(diPlotPrtDCOpen("queue001", rect, printable, &units), nullptr) << "no paper list";
     EXPECT_EQ(PfOpenPrinterCount(), 0);
+}
+
+// A4 on the test printer: the window fitted to 210 x 297 mm; world units per millimetre.
+TEST_F(Printer, PrintScaleOfTheActiveView) {
+    const struct {
+        const char* name;
+        i32 w, h;
+        float aspect;
+        double expected;   // window pixels per page millimetre over pixels per world unit
+    } cases[] = {
+        {"width limits", 400, 400, 1, 400.0 / 210 / 2},
+        {"height limits", 400, 800, 1, 800.0 / 297 / 2},
+        {"tall pixels: the window is as high as wide", 400, 800, 2, 400.0 / 210 / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DwinRec* win = QmDispPubVars::get()->win;
+        win->width = c.w;
+        win->height = c.h;
+        win->pixelAspect = c.aspect;
+        DviewRec* v = QmDispPubVars::get()->curVu;
+        v->extent = 200;
+        ASSERT_EQ(diSetVuPort(win->active, 0, 0, 1, 1), 0);
+        EXPECT_NEAR(diPrintScaleFromActView(), c.expected, 1e-3) << v->sx;
+    }
 }
 
 // The test queue's file once its job is through: pstops ends it with the trailer.
