@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "pf_state.h"
@@ -51,6 +52,27 @@ uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | u
 int32_t i32(const uint8_t* p) { return static_cast<int32_t>(u32(p)); }
 
 }  // namespace
+
+std::vector<int32_t> pf::textAdvances(const char* text, size_t n) {
+    std::vector<int32_t> out(n, 0);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    // Each advance is the growth of the prefix, so that the rounded steps add up to the text.
+    double before = 0;
+    std::string prefix;
+    for (size_t i = 0; i < n; ++i) {
+        prefix += text[i] ? text[i] : ' ';
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, prefix.c_str(), &e);
+        out[i] = int32_t(std::lround(e.x_advance) - std::lround(before));
+        before = e.x_advance;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return out;
+}
 
 bool pf::paintOnBitmap(HDC dc, cairo_surface_t* img, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc,
                        int wSrc, int hSrc) {

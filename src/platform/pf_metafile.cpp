@@ -540,7 +540,8 @@ BOOL TextOutA(HDC dc, int x, int y, const char* text, int count) {
     r->u32(strOff + strBytes);   // character advances follow the text
     r->buf.insert(r->buf.end(), text, text + n);
     while ((r->buf.size() - at) % 4) r->buf.push_back(0);
-    for (uint32_t k = 0; k < n; ++k) r->u32(0);
+    // Readers place each character by these advances.
+    for (int32_t a : pf::textAdvances(text, n)) r->i32v(a);
     return r->end(at) ? PF_TRUE : PF_FALSE;
 }
 

@@ -182,5 +182,8 @@ void paintImage(struct _cairo* cr, struct _cairo_surface* img, double xDest, dou
 bool emfDib(HDC dc, bool blt, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
             const BITMAPINFOHEADER& h, const RGBQUAD* colors, uint32_t colorCount, const void* bits, size_t bitsSize);
 bool emfPalette(HDC dc, HPALETTE pal);
+// The advance of each character of text in the font the player draws text with, in its
+// units (pixels of a 12-pixel sans-serif font).
+std::vector<int32_t> textAdvances(const char* text, size_t n);
 bool emfRealize(HDC dc);
 }  // namespace pf

@@ -138,6 +138,13 @@ TEST_F(Emf, ASceneWalksCleanWithExactHeaderCounts) {
     EXPECT_GT(w.count(U_EMR_STROKEPATH), 5);
     EXPECT_GE(w.count(U_EMR_STROKEANDFILLPATH), 4);
     EXPECT_EQ(w.count(U_EMR_EXTTEXTOUTA), 1);
+    // Readers place the characters by their advances: none may be 0.
+    for (const auto& r : w.records)
+        if (r.first == U_EMR_EXTTEXTOUTA) {
+            const uint32_t n = w.word(r.second, 44), dx = w.word(r.second, 72);
+            ASSERT_EQ(n, 4u);
+            for (uint32_t k = 0; k < n; ++k) EXPECT_GT(int32_t(w.word(r.second, dx + 4 * k)), 0) << k;
+        }
     // The plot area clips everything: the bounds lie on the page.
     const double u = units();
     EXPECT_GE(w.bounds[0], 0);

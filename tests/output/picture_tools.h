@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <string>
@@ -72,12 +73,13 @@ inline std::vector<std::string> libreOfficePngs(const std::vector<std::string>& 
 
 enum Ink { kRed, kGreen, kBlue, kBlack, kInks };
 
+// The ink by the channel that stands out (thin lines blend with the paper), or black.
 inline int inkOf(const unsigned char* c) {
     const int r = c[0], g = c[1], b = c[2];
-    if (r > 170 && g < 110 && b < 110) return kRed;
-    if (g > 140 && r < 110 && b < 110) return kGreen;
-    if (b > 170 && r < 110 && g < 110) return kBlue;
     if (r < 90 && g < 90 && b < 90) return kBlack;
+    if (r - std::max(g, b) > 50) return kRed;
+    if (g - std::max(r, b) > 50) return kGreen;
+    if (b - std::max(r, g) > 50) return kBlue;
     return -1;
 }
 

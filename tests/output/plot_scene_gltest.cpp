@@ -14,6 +14,7 @@
 #include "gl_fixture.h"
 #include "hpgl_reader.h"
 #include "norx_core.h"
+#include "picture_tools.h"
 #include "plot_tools.h"
 
 namespace {
@@ -269,6 +270,50 @@ TEST_F(PlotScene, TheSceneOnTheScreenAndOnBothPlotsAlike) {
     EXPECT_EQ(hp.labels()[0].text, "Plot");
     EXPECT_NEAR(hp.labels()[0].x, 64, 0.01);
     EXPECT_NEAR(hp.labels()[0].y, kH - 112, 0.01);
+}
+
+// The ink of a picture of the page as millimetre cells with y up: pixel (x, y) at millimetre
+// ((x - ox) / scale, (y - oy) / scale).
+Mask pictureInk(const Picture& p, double scale, double ox, double oy) {
+    Mask m(kW, kH);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const unsigned char* c = p.at(x, y);
+            if (c[0] >= 200 && c[1] >= 200 && c[2] >= 200) continue;
+            const double mx = (x + 0.5 - ox) / scale, my = (y + 0.5 - oy) / scale;
+            if (mx >= 0 && my >= 0 && mx < kW && my < kH) m.set(int(mx), kH - 1 - int(my));
+        }
+    return m;
+}
+
+TEST_F(PlotScene, TheMetafileInLibreOfficeAndInTheConverterShowsWhatTheScreenShows) {
+    const Mask onScreen = screen();
+    // Referenced to the display.
+    DplotParam rec = rec_;
+    rec.savedPrinterOn = 1;
+    LgPlotParam = rec;
+    const std::string emf = path("scene.emf"), bmp = path("scene-emf.bmp");
+    ASSERT_EQ(d_emf_open(emf.c_str(), &rec), 0);
+    diSetDspDev(kDspDevEmf);
+    scene(0);
+    ASSERT_EQ(d_emf_close(), 0);
+    diSetDspDev(kDspDevScreen);
+
+    ASSERT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 2 * kW, 2 * kH), 0);
+    const Picture converted = readImage(bmp);
+    ASSERT_EQ(converted.w, 2 * kW);
+    const Mask mine = pictureInk(converted, 2, 0, 0);
+    expectSamePicture(onScreen, mine, "the converter's bitmap");
+
+    const std::vector<std::string> pngs = libreOfficePngs({emf});
+    ASSERT_EQ(pngs.size(), 1u);
+    const Picture page = readImage(pngs[0]);
+    ASSERT_GT(page.w, 0);
+    const double s = 96 / 25.4;
+    const Mask lo = pictureInk(page, s, (page.w - kW * s) / 2, (page.h - kH * s) / 2);
+    expectSamePicture(onScreen, lo, "LibreOffice's page");
+    // The converter's pixels and LibreOffice's, colour by colour.
+    expectSameInks(pageMasks(page, kW, kH), fittedMasks(converted, kW, kH), "the converter against LibreOffice");
 }
 
 }  // namespace
