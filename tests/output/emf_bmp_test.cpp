@@ -96,10 +96,7 @@ TEST_F(EmfBmp, MalformedMetafilesAreRefused) {
     };
     for (const auto& c : cases) {
         const std::string emf = path("bad.emf");
-        std::FILE* f = std::fopen(emf.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
-        std::fclose(f);
+        ASSERT_TRUE(spit(emf, c.bytes));
         EXPECT_EQ(d_emf_to_bmp(emf.c_str(), path("bad.bmp").c_str(), 100, 100), 1) << c.name;
     }
     EXPECT_EQ(d_emf_to_bmp(path("missing.emf").c_str(), path("bad.bmp").c_str(), 10, 10), 1);
@@ -161,10 +158,7 @@ TEST_F(EmfBmp, MalformedBitmapRecordsAreRefused) {
     };
     for (const auto& c : cases) {
         const std::string emf = path("badbits.emf");
-        std::FILE* f = std::fopen(emf.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
-        std::fclose(f);
+        ASSERT_TRUE(spit(emf, c.bytes));
         EXPECT_EQ(d_emf_to_bmp(emf.c_str(), path("bad.bmp").c_str(), 32, 16), 1) << c.name;
     }
 }

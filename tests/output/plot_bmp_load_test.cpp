@@ -95,10 +95,7 @@ TEST_F(PlotBmpLoad, FilesThatAreNoBitmapFailWithBothOutputsNull) {
     };
     for (const auto& c : cases) {
         const std::string f = path("bad.bmp");
-        std::FILE* out = std::fopen(f.c_str(), "wb");
-        ASSERT_NE(out, nullptr);
-        std::fwrite(c.bytes.data(), 1, c.bytes.size(), out);
-        std::fclose(out);
+        ASSERT_TRUE(spit(f, c.bytes));
         HBITMAP bmp = reinterpret_cast<HBITMAP>(1);
         HPALETTE pal = reinterpret_cast<HPALETTE>(1);
         EXPECT_EQ(diPlotBmpLoad(f.c_str(), &bmp, &pal, 0, 0, 0), 1) << c.name;
