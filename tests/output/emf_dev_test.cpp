@@ -377,6 +377,32 @@ TEST_F(Emf, SceneTableWalksCleanAndLibreOfficeDrawsWhatThePlayerDraws) {
     }
 }
 
+TEST_F(Emf, ABackgroundOfATurnedPlotHasItsSidesExchanged) {
+    const double u = units();
+    for (i32 rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        const std::string f = path("turned.emf");
+        ASSERT_TRUE(background(f + ".bmp", 24));
+        const std::string out = write("turned", [&](DplotParam& p) {
+            p.plotBackground = 1;
+            p.plotRotation = rotation;
+        }, nullptr);
+        const EmfWalk w = walk(out);
+        ASSERT_TRUE(w.ok) << w.why;
+        for (const auto& r : w.records) {
+            if (r.first != U_EMR_STRETCHDIBITS) continue;
+            const int32_t cx = int32_t(w.word(r.second, 72)), cy = int32_t(w.word(r.second, 76));
+            const int32_t W = int32_t(std::trunc(160 * u + 0.5)), H = int32_t(std::trunc(120 * u + 0.5));
+            const bool turned = rotation == 90 || rotation == 270;
+            EXPECT_EQ(cx, turned ? H : W);
+            EXPECT_EQ(cy, turned ? W : H);
+            EXPECT_EQ(w.word(r.second, 40), 80u) << "the whole bitmap";
+            EXPECT_EQ(w.word(r.second, 44), 60u);
+        }
+        EXPECT_EQ(w.count(U_EMR_STRETCHDIBITS), 1);
+    }
+}
+
 TEST_F(Emf, ABackgroundThatCannotBeLoadedFailsTheOpen) {
     const std::string f = path("nobg.emf");
     std::FILE* b = std::fopen((f + ".bmp").c_str(), "wb");
