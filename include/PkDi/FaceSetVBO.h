@@ -5,13 +5,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "PkDi/PartFaceTxtrVBO.h"
 #include "PkDi/VertexBuffer.h"
 #include "disp/api.h"
 #include "disp/records.h"
 
 namespace PkDi {
-
-class PartFaceTxtrVBO;
 
 // One accumulating group: interleaved face vertices (8 floats each), triangle indices, texture
 // coordinates, the ids, the texture dimension and the first face's attribute record.
@@ -53,7 +52,7 @@ public:
     const DfaceDspAt& attrib(size_t i) const { return ats_[i]; }
     const PartFaceTxtrVBO* textures() const { return txtr_; }
     // The pairs the texture attachment holds coordinates for: those of the first load.
-    size_t texturedPairs() const { return txtrPairs_; }
+    size_t texturedPairs() const;
     // True once a load could not make its GL buffers.
     bool failed() const { return failed_; }
 
@@ -69,7 +68,6 @@ private:
     std::vector<int> dims_;
     std::vector<DfaceDspAt> ats_;
     PartFaceTxtrVBO* txtr_ = nullptr;
-    size_t txtrPairs_ = 0;
     bool failed_ = false;
 };
 

@@ -106,7 +106,7 @@ protected:
         diShdrOff();
         pub->dev.dev.devSetFaceAttrib = savedFaceAttrib_;
         LgVisualEnv.sw[kVisDecalDisp] = savedDecal_;
-        pub->shdr.hiliteDraw = 0;
+        pub->faceDraw.hiliteDraw = 0;
         pub->face.overrideWholeFace = 0;
         pub->faceDispMode = kFaceModeShadedDepth;
         pub->analz.LgAnalzTyp = 0;
@@ -296,7 +296,7 @@ TEST_F(LoadedFaceSets, HighlightingTakesTheHighlightRecordAndShader) {
     ASSERT_NE(face, 0u);
     ASSERT_NE(hilite, 0u);
     ASSERT_NE(preHilite, 0u);
-    pub->shdr.hiliteDraw = 1;
+    pub->faceDraw.hiliteDraw = 1;
     struct Case {
         i32 preset;
         i32 mode;
@@ -332,12 +332,12 @@ TEST_F(LoadedFaceSets, AHighlightedThicknessAnalysisAnswersZeroAndDrawsNothing) 
     recordFaces();
     pub->faceDispMode = 6;
     pub->analz.LgAnalzTyp = 9;
-    pub->shdr.hiliteDraw = 1;
+    pub->faceDraw.hiliteDraw = 1;
     EXPECT_EQ(lit(drawn([&] { EXPECT_EQ(set.draw(), 0); })), 0);
     EXPECT_TRUE(gFaceAts.empty());
-    pub->shdr.hiliteDraw = 0;
+    pub->faceDraw.hiliteDraw = 0;
     EXPECT_GT(lit(shown([&] { EXPECT_EQ(set.draw(), 1); })), 0) << "not highlighted it is drawn";
-    pub->shdr.hiliteDraw = 1;
+    pub->faceDraw.hiliteDraw = 1;
     pub->analz.LgAnalzTyp = 1;
     EXPECT_EQ(set.draw(), 1) << "another analysis type";
 }
@@ -385,6 +385,44 @@ TEST_F(LoadedFaceSets, AddingAfterALoadAndLoadingAgainDrawsBothUploads) {
     EXPECT_GT(at(12, 32), 0) << "the first upload";
     EXPECT_GT(at(52, 32), 0) << "the second upload";
     EXPECT_EQ(at(32, 32), 0);
+}
+
+TEST_F(LoadedFaceSets, TexturedPairsTakeTheirCoordinatesWhileDecalsAreShown) {
+    PkDi::FaceSetVBO set(-1);
+    Square plain(-9, -3, look(255)), textured(3, -3, look(255));
+    textured.textured(2);
+    set.add(1, 2, 3, &plain.rec);
+    set.add(1, 2, 3, &textured.rec);
+    set.load();
+    ASSERT_EQ(set.pairs(), 2u);
+    EXPECT_EQ(set.texturedPairs(), 2u);
+    ASSERT_NE(set.textures(), nullptr);
+    EXPECT_EQ(set.textures()->name(0), 0u) << "an untextured pair has no coordinates";
+    EXPECT_NE(set.textures()->name(1), 0u);
+    for (const u8 decals : {1, 0}) {
+        LgVisualEnv.sw[kVisDecalDisp] = decals;
+        EXPECT_EQ(set.draw(), 1);
+        EXPECT_EQ(attribOn(2), decals == 1) << "the textured pair drawn last, decals " << int(decals);
+    }
+}
+
+TEST_F(LoadedFaceSets, PairsOfALaterLoadReadNoStaleCoordinates) {
+    PkDi::FaceSetVBO set(-1);
+    Square first(-9, -3, look(255)), later(3, -3, look(255));
+    first.textured(2);
+    later.textured(2);
+    set.add(1, 2, 3, &first.rec);
+    set.load();
+    set.add(1, 2, 3, &later.rec);
+    set.load();
+    ASSERT_EQ(set.pairs(), 2u);
+    EXPECT_EQ(set.texDim(1), 2);
+    EXPECT_EQ(set.texturedPairs(), 1u) << "the attachment is made by the first load";
+    LgVisualEnv.sw[kVisDecalDisp] = 1;
+    const auto px = shown([&] { EXPECT_EQ(set.draw(), 1); });
+    EXPECT_FALSE(attribOn(2)) << "the later pair switched the first pair's coordinates off";
+    EXPECT_GT(px[32 * 64 + 52].r, 0) << "and is drawn";
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(LoadedFaceSets, LiveNamesOverLoadsAndDeletes) {

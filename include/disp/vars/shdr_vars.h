@@ -7,7 +7,6 @@
 struct DspShdrVars {
     u8 drawClass = 0;        // what the pass draws: 1 faces, 2 wireframe geometry, 3 images
     u8 hilitePass = 0;       // highlighted geometry is being drawn
-    u8 hiliteDraw = 0;       // the host draws entities highlighted
     u8 sharedMaterial = 0;   // one registered material object serves every face id
     u8 hiddenFade = 0;       // hidden geometry is drawn faded (LgDispHiddenFade)
     u8 pointSize = 1;        // the current point size

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "PkDi/PartFaceTxtrVBO.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/globals.h"
@@ -101,7 +102,8 @@ void FaceSetVBO::release() {
     c_.clear();
     dims_.clear();
     ats_.clear();
-    txtrPairs_ = 0;
+    delete txtr_;
+    txtr_ = nullptr;
 }
 
 int FaceSetVBO::add(int a, int b, int c, const DtriSet* rec) {
@@ -141,6 +143,8 @@ void FaceSetVBO::load() {
     groups.swap(groups_);
     // Nothing is made while buffers are off; what the member held is drawn immediately.
     bool ok = LgVBODisp != 0 && !failed_;
+    const bool first = txtr_ == nullptr;
+    std::vector<const std::vector<float>*> coords;
     for (size_t k = 0; ok && k < groups.size(); ++k) {
         const FaceGroup& g = groups[k];
         unsigned vbo = 0, ibo = 0;
@@ -158,22 +162,32 @@ void FaceSetVBO::load() {
         c_.push_back(g.c);
         dims_.push_back(g.texDim);
         ats_.push_back(g.at);
+        coords.push_back(&g.texCoords);
+    }
+    // The attachment is made once: pairs of later loads lie beyond it and draw untextured.
+    if (ok && first) {
+        txtr_ = new PartFaceTxtrVBO(dims_, coords);
+        ok = txtr_->made();
     }
     if (!ok) {
         // A member drawn in part would leave the rest undrawn: it gives up all its buffers.
         release();
         failed_ = true;
-        return;
     }
-    // Not built yet: the texture attachment of the first load
 }
+
+size_t FaceSetVBO::texturedPairs() const { return txtr_ ? static_cast<size_t>(txtr_->groups()) : 0; }
 
 void FaceSetVBO::drawPair(size_t i) const {
     glBindBuffer(GL_ARRAY_BUFFER, vbos_[i]);
     LgDspSetup.atVert(kStride);
     LgDspSetup.atNorm(kStride);
-    // Pairs of later loads have no coordinates in the attachment: stale ones must not stay on.
-    LgDspSetup.atOff();
+    // Beyond its groups the attachment switches the texture array off, so that pairs of later
+    // loads read no stale coordinates.
+    if (dims_[i] && txtr_ && LgVisualEnv.sw[kVisDecalDisp])
+        txtr_->bind(static_cast<int>(i));
+    else
+        LgDspSetup.atOff();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibos_[i]);
     glDrawElements(GL_TRIANGLES, counts_[i], GL_UNSIGNED_INT, nullptr);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
@@ -184,7 +198,7 @@ int FaceSetVBO::draw() {
     if (failed_ || !setupReady()) return 0;
     if (vbos_.empty()) return 1;
     QmDispPubVars* pub = QmDispPubVars::get();
-    const bool hilite = pub->shdr.hiliteDraw != 0;
+    const bool hilite = pub->faceDraw.hiliteDraw != 0;
     const i32 preset = pub->pass.passCode;
     OwnFaceShader shader;
     for (size_t i = 0; i < vbos_.size(); ++i) {
