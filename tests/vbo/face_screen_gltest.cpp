@@ -5,6 +5,8 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -88,7 +90,13 @@ protected:
     void SetUp() override {
         HostGl::SetUp();
         pub_ = QmDispPubVars::get();
+        // What the tests change of the display state goes back for the tests that follow.
         savedPixel_ = LgVisualEnv.sw[kVisPixelLighting];
+        DwinRec* win = pub_->win;
+        savedWin_ = *win;
+        savedView_ = pub_->curVu;
+        savedFace_ = pub_->face;
+        std::copy(std::begin(pub_->lights), std::end(pub_->lights), savedLights_);
         disptest::fullView(pub_, 64, 64, 4.0f);
         diViewSetPipe();
         diGLDevViewSetup();
@@ -100,8 +108,14 @@ protected:
     }
     void TearDown() override {
         diShdrOff();
-        for (DlightRec& L : pub_->lights) L = DlightRec{};
+        std::copy(std::begin(savedLights_), std::end(savedLights_), pub_->lights);
+        for (int i = 0; i < kMaxLights; ++i) diGLDevSetLight(i, &pub_->lights[i]);
         LgVisualEnv.sw[kVisPixelLighting] = savedPixel_;
+        pub_->face = savedFace_;
+        DwinRec* win = pub_->win;
+        *win = savedWin_;
+        pub_->curVu = savedView_;
+        diViewSetPipe();
         HostGl::TearDown();
     }
 
@@ -188,6 +202,10 @@ protected:
 
     QmDispPubVars* pub_ = nullptr;
     u8 savedPixel_ = 0;
+    DwinRec savedWin_{};
+    DviewRec* savedView_ = nullptr;
+    DspFaceVars savedFace_{};
+    DlightRec savedLights_[kMaxLights] = {};
 };
 
 // At 21 and 32 the faces come from buffers under the face shader; at 15 and 20 all is drawn
