@@ -326,6 +326,14 @@ TEST_F(PointSets, WithoutShapesOrInstancingPointsAreDrawnOneByOne) {
         EXPECT_EQ(diVBOPoint_Draw(&c), 1) << "no shapes: the caller draws the point";
         EXPECT_EQ(s.draw(), 1);
         EXPECT_EQ(pointCalls(), (std::vector<std::vector<float>>{{1, 2, 0, 0}, {3, 4, 0, 0}}));
+        pointCalls().clear();
+        const int before = liveNames();
+        PkDi::PointSetVBO late;
+        late.add(&c);
+        late.load();
+        EXPECT_EQ(liveNames(), before) << "added without shapes: kept on the CPU";
+        EXPECT_EQ(late.draw(), 1);
+        EXPECT_EQ(pointCalls(), (std::vector<std::vector<float>>{{5, 6, 0, 0}}));
     }
     diPointBuffersCreate();
     pointCalls().clear();

@@ -23,6 +23,9 @@ constexpr u8 kInstancedCodes = 8;   // marker codes below this draw instanced
 // Instancing needs buffers and instanced arrays; without them no divisor may be set (the
 // entry point may not exist at all).
 bool instancing() { return LgVBODisp && LgInstArraysEnable; }
+// Points added while there are no shapes stay on this side: uploading them would only mean
+// reading them back at every draw.
+bool instancedAdd(u8 code) { return code < kInstancedCodes && instancing() && diPointShapesBuilt(); }
 
 GLenum markerMode(u8 code) {
     switch (code) {
@@ -56,7 +59,7 @@ void PointSetVBO::release() {
 
 int PointSetVBO::add(const Dpoint3Rec* p) {
     if (!p) return 0;
-    std::vector<PointGroup>& groups = p->at.style < kInstancedCodes && instancing() ? instGroups_ : singleGroups_;
+    std::vector<PointGroup>& groups = instancedAdd(p->at.style) ? instGroups_ : singleGroups_;
     auto g = std::find_if(groups.begin(), groups.end(),
                           [&](const PointGroup& e) { return !diVBOGroupFull(e.xyz.size()) && sameLook(e.at, p->at); });
     if (g == groups.end()) {
@@ -111,11 +114,12 @@ void PointSetVBO::drawInstanced(size_t i) const {
     int vertices = 0;
     const DvboShape s = diPointShape(a.style, &shape, &vertices);
     if (s == DvboShape::Empty) return;
-    if (s == DvboShape::Missing || !instancing()) {
+    QmDispPubVars* pub = QmDispPubVars::get();
+    // The shader places the shapes in the view's plane: without a view, one by one.
+    if (s == DvboShape::Missing || !instancing() || !pub->curVu) {
         drawBufferSingly(i);
         return;
     }
-    QmDispPubVars* pub = QmDispPubVars::get();
     DwireAt device = a;
     device.style = 0;
     device.width = 2;
