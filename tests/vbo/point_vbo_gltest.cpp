@@ -28,7 +28,7 @@ struct MarkerFixture {
         {2, 2, -1, 0, 1, 0, 2, 0, -1, 0, 1},               // 1: two segments
         {2, 2, -1, -1, 1, 1, 2, -1, 1, 1, -1},             // 2: two segments
         {1, 3, 5, -1, -1, 1, -1, 1, 1, -1, 1, -1, -1},     // 3: a closed polyline
-        {1, 2, -1, 0, 1, 0},                               // 4: one segment
+        {2, 2, -1, -1, 1, -1, 2, -1, 1, 1, 1},             // 4: two bars
         {1, 5, 0, 0, 1},                                   // 5: the circle
         {1, 3, 4, -1, -0.75f, 1, -0.75f, 0, 1, -1, -0.75f},   // 6: a triangle
         {1, 3, 5, 0, -1, 1, 0, 0, 1, -1, 0, 0, -1},        // 7: a diamond
@@ -47,7 +47,7 @@ struct MarkerFixture {
     }
 };
 
-constexpr int kVertices[8] = {1, 4, 4, 5, 2, 9, 4, 5};
+constexpr int kVertices[8] = {1, 4, 4, 5, 4, 9, 4, 5};
 
 // A window whose view 0 shows -16..16 (2 pixels a unit) as the library sets it up, so that
 // shaders and immediate drawing use the same matrices, with the fixture's markers built.
@@ -205,36 +205,60 @@ TEST_F(PointSets, AnOverrunningDefinitionDrawsNothing) {
     EXPECT_TRUE(pointCalls().empty());
 }
 
-TEST_F(PointSets, StyleZeroDrawsPointsAndStyleFiveALineStrip) {
+// Style 0 draws points, style 5 a line strip: each low code draws the shape of its
+// definition in its mode, at every point, scaled by the width, as immediate drawing of the
+// same vertices does.
+TEST_F(PointSets, EachLowCodeDrawsItsShapeInItsModeAtEveryPoint) {
     if (!instanced()) GTEST_SKIP() << "no instancing at this level";
-    // Style 0: the shape's one vertex at each point.
-    PkDi::PointSetVBO dots;
-    const Dpoint3Rec a = point(4, 4, 0), b = point(-6, 2, 0);
-    dots.add(&a);
-    dots.add(&b);
-    dots.load();
-    ASSERT_EQ(dots.buffers(), 1u);
-    const auto viaSet = drawn([&] { EXPECT_EQ(dots.draw(), 1); });
-    const auto direct = drawn([] { immediate(GL_POINTS, {4, 4, 0, -6, 2, 0}); });
-    EXPECT_EQ(lit(viaSet), lit(direct));
-    EXPECT_LE(differing(viaSet, direct), 0);
-    EXPECT_GT(viaSet[static_cast<size_t>(px(4) * 64 + px(4))].r, 0) << "in the point's colour";
+    const GLenum modes[8] = {GL_POINTS, GL_LINES, GL_LINES, GL_LINE_STRIP, GL_LINES, GL_LINE_STRIP, GL_LINE_STRIP,
+                             GL_LINE_STRIP};
+    const float at[2][2] = {{-7, -6}, {6, 5}};
+    for (u8 code = 0; code < 8; ++code) {
+        std::vector<float> shape;
+        unsigned scratch = 0;
+        diPointShapeLoad(LgDpMark[code], &scratch, shape);
+        diVBODeleteBuffer(&scratch);
+        const u8 width = code == 0 ? 1 : 60;   // a marker of about 2.5 units
+        const float r = markerScale(width);
+        PkDi::PointSetVBO s;
+        for (const auto& p : at) {
+            const Dpoint3Rec rec = point(p[0], p[1], code, width);
+            s.add(&rec);
+        }
+        s.load();
+        ASSERT_EQ(s.buffers(), 1u) << "one group, one instanced draw";
+        const auto viaSet = drawn([&] { EXPECT_EQ(s.draw(), 1); });
+        const auto direct = drawn([&] {
+            for (const auto& p : at) {
+                std::vector<float> v;
+                for (size_t k = 0; k < shape.size(); k += 3)
+                    v.insert(v.end(), {p[0] + r * shape[k], p[1] + r * shape[k + 1], 0});
+                immediate(modes[code], v);
+            }
+        });
+        EXPECT_GT(lit(direct), code == 0 ? 1 : 8) << int(code);
+        EXPECT_LE(differing(viaSet, direct), code == 0 ? 0 : 4) << int(code);
+        EXPECT_TRUE(litAt(viaSet, at[1][0], at[1][1]) || code != 0) << "the dot at the point";
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
 
-    // Style 5: the circle as a line strip around the point, scaled by the width.
+TEST_F(PointSets, TheCircleIsALineStripAroundThePointInItsColour) {
+    if (!instanced()) GTEST_SKIP() << "no instancing at this level";
     PkDi::PointSetVBO rings;
-    const Dpoint3Rec c = point(2, 1, 5, 198);
+    const Dpoint3Rec c = point(2, 1, 5, 198, DwireAt{0, 0, 255, 0, 0, 0});
     rings.add(&c);
     rings.load();
     const float r = markerScale(198);
-    std::vector<float> strip;
-    for (int k = 0; k <= 8; ++k)
-        strip.insert(strip.end(), {2 + r * std::cos(k * 0.7853982f), 1 + r * std::sin(k * 0.7853982f), 0});
     const auto ring = drawn([&] { rings.draw(); });
-    const auto ringDirect = drawn([&] { immediate(GL_LINE_STRIP, strip); });
-    EXPECT_GT(lit(ring), 40);
     EXPECT_FALSE(litAt(ring, 2, 1)) << "nothing at the centre";
-    EXPECT_LE(differing(ring, ringDirect), 6);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    int green = 0;
+    for (const auto& p : ring) green += p.g > 200 && p.r == 0 ? 1 : 0;
+    EXPECT_GT(green, 40) << "drawn in the point's colour by the shader";
+    bool onRight = false;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) onRight |= ring[static_cast<size_t>((px(1) + dy) * 64 + px(2 + r) + dx)].g > 0;
+    EXPECT_TRUE(onRight) << "the ring passes through (x + r, y)";
 }
 
 TEST_F(PointSets, HighCodesGoThroughThePointFunction) {
