@@ -103,6 +103,7 @@ const Entry kEntries[] = {
     DISP_ENTRY("vbo.h", diVBOBrepShEdge_Draw),
     DISP_ENTRY("vbo.h", diVBOArc_Create),
     DISP_ENTRY("vbo.h", diVBOSTLCAM_Limits),
+    DISP_ENTRY("vbo_point.h", diVBOPoint_Draw),
     DISP_ENTRY("rtecho.h", diRTEchoActive),
     DISP_ENTRY("videocard.h", diInqVideoCard),
     DISP_ENTRY("videocard.h", diInqVideoCardRamUsage),
