@@ -25,6 +25,8 @@
 #include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "disp/vbo_point.h"
+#include "disp/vbo_pin.h"
+#include "disp/vbo_stl.h"
 #include "disp/output.h"
 #include "disp/offscreen.h"
 #include "disp/image.h"
