@@ -35,14 +35,6 @@ void diVBOUIInit() {
     for (i32* id : ids) *id = handle--;
 }
 
-void diVBOBrepFace_Clear() {
-    // Not built yet: the part-face groups
-}
-
-void diVBOBrepFace_ClearActive() {
-    // Not built yet: the part-face groups
-}
-
 void diVBOInit() {
     if (!LgVBODisp) return;
     diVBOUIInit();
