@@ -103,6 +103,7 @@ const Entry kEntries[] = {
     DISP_ENTRY("vbo.h", diVBOBrepShEdge_Draw),
     DISP_ENTRY("vbo.h", diVBOArc_Create),
     DISP_ENTRY("vbo.h", diVBOSTLCAM_Limits),
+    DISP_ENTRY("vbo_point.h", diVBOPoint_Draw),
     DISP_ENTRY("vbo_stl.h", diVBOSTL_AddElements),
     DISP_ENTRY("vbo_stl.h", diVBOSTL_Draw),
     DISP_ENTRY("vbo_pin.h", diVBOPinList_Create),
