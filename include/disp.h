@@ -24,6 +24,7 @@
 #include "disp/output.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
+#include "disp/vbo_set.h"
 #include "disp/output.h"
 #include "disp/offscreen.h"
 #include "disp/image.h"

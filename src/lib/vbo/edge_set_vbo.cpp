@@ -53,8 +53,10 @@ EdgeSetBase::~EdgeSetBase() {
 
 bool EdgeSetBase::upload(const EdgeGroup& g) {
     unsigned name = 0;
-    if (!g.xyz.empty() && !diVBOUpload(GL_ARRAY_BUFFER, g.xyz.size() * sizeof(float), g.xyz.data(), &name))
+    if (!g.xyz.empty() && !diVBOUpload(GL_ARRAY_BUFFER, g.xyz.size() * sizeof(float), g.xyz.data(), &name)) {
+        refused_ = true;
         return false;
+    }
     names_.push_back(name);
     counts_.push_back(g.counts);
     firsts_.push_back(g.firsts);
@@ -101,6 +103,7 @@ void EdgeSetVBO::load() {
 }
 
 int EdgeSetVBO::draw() {
+    if (refused_) return 0;
     if (names_.empty()) return 1;
     DvboEdgeShader shader(QmDispPubVars::get()->dyn.isEnabled());
     if (!edgesOff() && diDispLimitAdd(&limits_, gauss_, mean_) == 0) {
@@ -163,6 +166,7 @@ void ShEdgeSetVBO::load() {
 }
 
 int ShEdgeSetVBO::draw() {
+    if (refused_) return 0;
     if (names_.empty() || edgesOff() || (LgDspPtrs.dspOptionQuery(kShadeEdgeOption) == 0 && LgShadeEdgeDisp == 0))
         return 1;
     const bool hilite = diVBOHilite();
