@@ -1,5 +1,5 @@
 // What every benchmark program shares: a window with the library's pixel format and a current
-// context, and a main that runs the benchmarks (five repetitions, interleaved, unless told
+// context, and a main that runs the benchmarks (several repetitions, interleaved, unless told
 // otherwise) and then prints the ratios of the medians that the program asks for.
 #pragma once
 
@@ -16,21 +16,24 @@
 
 namespace benchsupport {
 
-// A size x size window with a current context; false when a step fails.
-inline bool openWindow(int size) {
-    HWND w = PfCreateHostWindow(size, size);
+// A width x height window with a current context, as a host makes it; its device context,
+// or null when a step fails.
+inline HDC openWindow(int width, int height) {
+    HWND w = PfCreateHostWindow(width, height);
     HDC dc = w ? GetDC(w) : nullptr;
-    if (!dc) return false;
+    if (!dc) return nullptr;
     PIXELFORMATDESCRIPTOR want{};
     want.size = sizeof want;
     want.version = 1;
     want.flags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
     want.colorBits = 24;
     want.depthBits = 24;
-    int format = ChoosePixelFormat(dc, &want);
-    if (!format || !SetPixelFormat(dc, format, &want)) return false;
+    want.stencilBits = 8;
+    const int format = ChoosePixelFormat(dc, &want);
+    if (!format || !SetPixelFormat(dc, format, &want)) return nullptr;
     HGLRC ctx = wglCreateContext(dc);
-    return ctx && wglMakeCurrent(dc, ctx);
+    if (!ctx || !wglMakeCurrent(dc, ctx)) return nullptr;
+    return dc;
 }
 
 // Keeps the real times of every run by name, so that median ratios can be printed at the end.
@@ -48,25 +51,30 @@ public:
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     }
+    // The ratio of the two runs' medians; negative when either is missing.
+    double ratio(const std::string& a, const std::string& b) const {
+        const double x = median(a), y = median(b);
+        return x > 0 && y > 0 ? x / y : -1;
+    }
     // Prints "ratio <what>, N = <count>: r (medians)" when both runs exist.
     void printRatio(const char* what, const std::string& lib, const std::string& plain, const char* count) const {
-        const double a = median(lib + "/" + count), b = median(plain + "/" + count);
-        if (a > 0 && b > 0) std::printf("ratio %s, N = %s: %.2f (medians)\n", what, count, a / b);
+        const double r = ratio(lib + "/" + count, plain + "/" + count);
+        if (r >= 0) std::printf("ratio %s, N = %s: %.2f (medians)\n", what, count, r);
     }
     std::map<std::string, std::vector<double>> times;
 };
 
-// Other work on the machine makes single runs noisy: by default each case runs five times,
-// interleaved with the others, and the medians are compared.
-inline int run(int argc, char** argv, const std::function<void(const RatioReporter&)>& ratios) {
+// Other work on the machine makes single runs noisy: unless the command line says otherwise,
+// each case runs `repetitions` times, interleaved with the others, and the medians are compared.
+inline int run(int argc, char** argv, const std::function<void(const RatioReporter&)>& ratios, int repetitions = 5) {
     std::vector<char*> args(argv, argv + argc);
-    static char reps[] = "--benchmark_repetitions=5";
+    std::string reps = "--benchmark_repetitions=" + std::to_string(repetitions);
     static char mix[] = "--benchmark_enable_random_interleaving=true";
     bool given = false;
     for (int i = 1; i < argc; ++i) given = given || std::string(argv[i]).rfind("--benchmark_repetitions", 0) == 0;
     if (!given) {
         args.insert(args.begin() + 1, mix);
-        args.insert(args.begin() + 1, reps);
+        args.insert(args.begin() + 1, reps.data());
     }
     int n = static_cast<int>(args.size());
     benchmark::Initialize(&n, args.data());

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
-#include "bench_ratio.h"
+#include "bench_main.h"
 
 #include <cstdio>
 #include <cstring>
@@ -139,13 +139,10 @@ BENCHMARK(BM_EmfLine2Plain)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillise
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* n : {"100000", "1000000"}) {
-        const double r = reporter.ratio(std::string("BM_EmfLine2/") + n, std::string("BM_EmfLine2Plain/") + n);
-        if (r >= 0) std::printf("device / plain fwrite, EmfLine2, N = %s: %.2f (aim: 1.5 or less)\n", n, r);
-    }
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv, [](const benchsupport::RatioReporter& reporter) {
+        for (const char* n : {"100000", "1000000"}) {
+            const double r = reporter.ratio(std::string("BM_EmfLine2/") + n, std::string("BM_EmfLine2Plain/") + n);
+            if (r >= 0) std::printf("device / plain fwrite, EmfLine2, N = %s: %.2f (aim: 1.5 or less)\n", n, r);
+        }
+    });
 }

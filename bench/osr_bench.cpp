@@ -18,7 +18,7 @@
 
 #include "RT/osr_internal.h"
 #include "disp.h"
-#include "bench_gl.h"
+#include "bench_main.h"
 #include "platform/test_hooks.h"
 
 namespace {
@@ -77,7 +77,7 @@ bool setUp() {
     static int state = 0;
     if (state) return state > 0;
     state = -1;
-    HDC dc = benchGlWindow(kWin, kWin);
+    HDC dc = benchsupport::openWindow(kWin, kWin);
     if (!dc) return false;
     LgDisplayLevelConfig = 15;
     if (LuDispInit(0, &dc) != 0) return false;

@@ -13,7 +13,7 @@
 #include "disp/devices.h"
 #include "disp/coords.h"
 #include "core/views/project.h"
-#include "ratio_main.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -105,5 +105,11 @@ BENCHMARK(BM_PlainLoop)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchratio::run(argc, argv, "BM_EntLine3", "BM_PlainLoop", {"100000", "1000000"}, "entLine3", 7);
+    return benchsupport::run(
+        argc, argv,
+        [](const benchsupport::RatioReporter& r) {
+            for (const char* count : {"100000", "1000000"})
+                r.printRatio("entLine3 / plain loop", "BM_EntLine3", "BM_PlainLoop", count);
+        },
+        7);
 }

@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
-#include "bench_ratio.h"
+#include "bench_main.h"
 
 #include <cstdio>
 #include <cstring>
@@ -145,14 +145,12 @@ PLOT_BENCH(BM_HpglPolyline2Plain);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const char* slot : {"EpsLine2", "EpsPolyline2", "HpglLine2", "HpglPolyline2"})
-        for (const char* n : {"100000", "1000000"}) {
-            const double r = reporter.ratio(std::string("BM_") + slot + "/" + n, std::string("BM_") + slot + "Plain/" + n);
-            if (r >= 0) std::printf("device / plain fprintf, %s, N = %s: %.2f (aim: 0.5 or less)\n", slot, n, r);
-        }
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::run(argc, argv, [](const benchsupport::RatioReporter& reporter) {
+        for (const char* slot : {"EpsLine2", "EpsPolyline2", "HpglLine2", "HpglPolyline2"})
+            for (const char* n : {"100000", "1000000"}) {
+                const double r =
+                    reporter.ratio(std::string("BM_") + slot + "/" + n, std::string("BM_") + slot + "Plain/" + n);
+                if (r >= 0) std::printf("device / plain fprintf, %s, N = %s: %.2f (aim: 0.5 or less)\n", slot, n, r);
+            }
+    });
 }

@@ -16,8 +16,7 @@
 #include "disp/devices.h"
 #include "disp/glstate.h"
 #include "norx_gl.h"
-#include "bench_gl.h"
-#include "ratio_main.h"
+#include "bench_main.h"
 
 namespace {
 
@@ -28,7 +27,7 @@ bool setUp() {
     static int state = 0;
     if (state) return state > 0;
     state = -1;
-    if (!benchGlWindow(kSize, kSize)) return false;
+    if (!benchsupport::openWindow(kSize, kSize)) return false;
     QmDispPubVars* pv = QmDispPubVars::get();
     pv->win->width = kSize;
     pv->win->height = kSize;
@@ -134,6 +133,8 @@ BENCHMARK(BM_PlainLoop)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    return benchratio::run(argc, argv, "BM_EntFacetSet3", "BM_PlainLoop", {"10000", "100000", "1000000"},
-                           "entFacetSet3", 5);
+    return benchsupport::run(argc, argv, [](const benchsupport::RatioReporter& r) {
+        for (const char* count : {"10000", "100000", "1000000"})
+            r.printRatio("entFacetSet3 / plain loop", "BM_EntFacetSet3", "BM_PlainLoop", count);
+    });
 }

@@ -90,7 +90,7 @@ bool setUp() {
     static int state = 0;
     if (state) return state > 0;
     state = -1;
-    if (!benchsupport::openWindow(kSize) || epoxy_gl_version() < 32) return false;
+    if (!benchsupport::openWindow(kSize, kSize) || epoxy_gl_version() < 32) return false;
     QmGLResetStates();
     LgDisplayLevel = 32;
     LgVisualEnv.sw[kVisPixelLighting] = 0;

@@ -22,6 +22,7 @@
 #include "disp/module.h"
 #include "disp/passes.h"
 #include "platform/platform.h"
+#include "PkDi/Context.h"
 
 namespace {
 
@@ -284,10 +285,14 @@ int main(int argc, char** argv) {
     HGLRC ctx = wglCreateContext(dc);
     if (!ctx || !wglMakeCurrent(dc, ctx)) return fail("context");
 
-    // Faces are shaded by the fixed-function path: the shaders of the higher GL levels are
-    // not part of this build yet.
-    LgDisplayLevelConfig = 15;
-    if (LuDispInit(0, &dc) != 0) return fail("LuDispInit");
+    // The library's handle of this GL context: the retained vertex buffers made while drawing
+    // belong to it and are released with it, while the GL context is still current.
+    auto* buffers = new PkDi::Context();
+    buffers->makeCurrent();
+    if (LuDispInit(0, &dc) != 0) {
+        delete buffers;
+        return fail("LuDispInit");
+    }
     diWinResize(0, 0, width, height);
     const _Dcolor paper = {236, 239, 243};
     diSetBgColor(&paper);
@@ -304,6 +309,7 @@ int main(int argc, char** argv) {
     gScene = nullptr;
 
     LuDispExit();
+    delete buffers;
     wglMakeCurrent(nullptr, nullptr);
     wglDeleteContext(ctx);
     ReleaseDC(window, dc);
