@@ -3,22 +3,15 @@
 #include <epoxy/gl.h>
 
 #include "disp/attrib.h"
-#include "wire_fixture.h"
+#include "set_fixture.h"
 
 namespace {
-using wiretest::WireGl;
-
-class LineSets : public WireGl {
+class LineSets : public settest::SetMembersGl {
 protected:
-    void SetUp() override {
-        WireGl::SetUp();
-        if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
-    }
     void TearDown() override {
-        pub->plot = DspPlotVars{};
         pub->pass.lineStencil = 0;
         while (pub->face.orDepth > 0) diOrWireAt(nullptr, 0);
-        WireGl::TearDown();
+        SetMembersGl::TearDown();
     }
     // The floats of buffer i of s.
     static std::vector<float> contents(const PkDi::SegmentSetBase& s, size_t i, size_t floats) {
@@ -27,13 +20,6 @@ protected:
         glGetBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(floats * sizeof(float)), v.data());
         glBindBuffer(GL_ARRAY_BUFFER, 0);
         return v;
-    }
-    // Colour, style and width of every devSetAttrib call.
-    static std::vector<std::vector<int>> attribs() {
-        std::vector<std::vector<int>> out;
-        for (const rec::Call& c : rec::callsOf("devSetAttrib"))
-            out.push_back({c.wire.red, c.wire.green, c.wire.blue, c.wire.style, c.wire.width});
-        return out;
     }
 };
 
@@ -89,7 +75,7 @@ TEST_F(LineSets, CutsGroupByStyleAndWidthInTheFirstColour) {
     EXPECT_EQ(std::vector<float>(v.begin() + 25, v.end()), (std::vector<float>{3, 0, 0, 3, 0}));
     rec::reset();
     EXPECT_EQ(s.draw(), 1);
-    EXPECT_EQ(attribs(), (std::vector<std::vector<int>>{{255, 0, 0, 1, 2}, {0, 0, 255, 1, 4}}));
+    EXPECT_EQ(attribs(), (std::vector<std::vector<int>>{{0, 255, 0, 0, 1, 2}, {0, 0, 0, 255, 1, 4}}));
 }
 
 TEST_F(LineSets, ThinLinesAndTheOverrideChangeTheDrawnAttributes) {
@@ -102,11 +88,11 @@ TEST_F(LineSets, ThinLinesAndTheOverrideChangeTheDrawnAttributes) {
         int mode, keep, override;
         std::vector<int> want;
     } cases[] = {
-        {"as stored", 0, 0, 0, {10, 20, 30, 1, 5}},
-        {"thin", 1, 0, 0, {10, 20, 30, 1, 1}},
-        {"thin but kept", 1, 1, 0, {10, 20, 30, 1, 5}},
-        {"colour overridden", 0, 0, 1, {70, 80, 90, 1, 5}},
-        {"overridden and thin", 1, 0, 1, {70, 80, 90, 1, 1}},
+        {"as stored", 0, 0, 0, {0, 10, 20, 30, 1, 5}},
+        {"thin", 1, 0, 0, {0, 10, 20, 30, 1, 1}},
+        {"thin but kept", 1, 1, 0, {0, 10, 20, 30, 1, 5}},
+        {"colour overridden", 0, 0, 1, {0, 70, 80, 90, 1, 5}},
+        {"overridden and thin", 1, 0, 1, {0, 70, 80, 90, 1, 1}},
     };
     const DwireAt over = {0, 70, 80, 90, 3, 7};
     for (const Case& c : cases) {

@@ -3,30 +3,10 @@
 #include <string>
 
 #include "disp/globals.h"
-#include "vbo/set_seams.h"
-#include "wire_fixture.h"
+#include "set_fixture.h"
 
 namespace {
-using wiretest::WireGl;
-
-class TriagSets : public WireGl {
-protected:
-    void SetUp() override {
-        WireGl::SetUp();
-        if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
-    }
-    void TearDown() override {
-        pub->plot = DspPlotVars{};
-        diVBOSetQuadDraw(nullptr);
-        WireGl::TearDown();
-    }
-    static std::vector<std::vector<int>> attribs() {
-        std::vector<std::vector<int>> out;
-        for (const rec::Call& c : rec::callsOf("devSetAttrib"))
-            out.push_back({c.wire.flags, c.wire.red, c.wire.green, c.wire.blue, c.wire.style, c.wire.width});
-        return out;
-    }
-};
+using TriagSets = settest::SetMembersGl;
 
 const float kTri[6] = {-5, -5, 5, -5, 0, 5};
 
