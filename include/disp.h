@@ -65,3 +65,4 @@
 #include "disp/screen_utils.h"
 #include "disp/sheets.h"
 #include "disp/tess.h"
+#include "disp/vbo_partface.h"

@@ -13,6 +13,7 @@
 #include "disp/vars/dev_vars.h"
 #include "disp/vars/echo_graphics_vars.h"
 #include "disp/vars/echo_vars.h"
+#include "disp/vars/face_draw_vars.h"
 #include "disp/vars/face_vars.h"
 #include "disp/vars/frame_vars.h"
 #include "disp/vars/gldev_vars.h"
@@ -82,6 +83,7 @@ public:
     DspScreenVars screen;
     DspDbufVars dbuf;
     DspFaceVars face;
+    DspFaceDrawVars faceDraw;   // what the part-face and face-set draws test
     i32 faceDispMode = kFaceModeShadedDepth;   // face display mode, kFaceMode*
     u8 hostRedraw = 0;            // the host redraws views itself after a zoom
     float wireColorF[3] = {0.0f, 0.0f, 0.0f};   // current wire colour, for the shaders

@@ -16,8 +16,8 @@ DISP_API void diVBOClearEcho();
 // The marker shape buffers and the part-face groups.
 DISP_API void diPointBuffersCreate();
 DISP_API void diPointBuffersDelete();
-DISP_API void diVBOBrepFace_Clear();
-DISP_API void diVBOBrepFace_ClearActive();
+DISP_API i32 diVBOBrepFace_Clear();
+DISP_API i32 diVBOBrepFace_ClearActive();
 DISP_API i32 diVBOPrint();
 
 // Nonzero when part-face buffers are used.

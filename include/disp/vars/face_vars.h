@@ -38,6 +38,9 @@ struct DspFaceVars {
     // Set-buffer switches of the host: edges drawn not at all, shaded edges in the override colour.
     i32 edgesOff = 0;
     i32 forceOverrideColor = 0;
+    // With the host's override on, faces of sets take the whole override record, not only
+    // its transparency.
+    u8 overrideWholeFace = 0;
 
     u8 hiType = 2;           // highlight type, kept for the host
     char lstyleDefs[kLstyleCount][kLstyleDefLen] = {};

@@ -43,14 +43,6 @@ void diPointBuffersDelete() {
     // Not built yet: the marker shape buffers
 }
 
-void diVBOBrepFace_Clear() {
-    // Not built yet: the part-face groups
-}
-
-void diVBOBrepFace_ClearActive() {
-    // Not built yet: the part-face groups
-}
-
 void diVBOInit() {
     if (!LgVBODisp) return;
     diVBOUIInit();
