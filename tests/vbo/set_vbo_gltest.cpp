@@ -58,7 +58,7 @@ protected:
         LgShadeEdgeDisp = savedShadeEdge_;
         LgHilightMode = savedHilight_;
         pub->pass = DspPassVars{};
-        pub->shdr.hilitePass = 0;
+        pub->faceDraw = DspFaceDrawVars{};
         WireGl::TearDown();
     }
     void pass(i32 kind, i32 code) {
@@ -209,7 +209,7 @@ TEST_F(SetBuffers, EachPassDrawsItsOwnMembers) {
     for (const Case& c : cases) {
         pass(c.kind, c.code);
         diVBOSet_WireTruFace(h, c.thruFace);
-        pub->shdr.hilitePass = static_cast<u8>(c.hilite);
+        pub->faceDraw.hiliteDraw = static_cast<u8>(c.hilite);
         LgHilightMode = c.mode;
         i32 r = -1;
         EXPECT_EQ(drawLog(h, &r), c.want) << c.kind << " " << c.code << " " << c.thruFace << " " << c.hilite;

@@ -1,4 +1,4 @@
-// The point and face members of the composite sets until their own classes land.
+// The point member of the composite sets until its own class lands.
 #pragma once
 #include "PkDi/VertexBuffer.h"
 #include "disp/records.h"
@@ -10,15 +10,6 @@ class PointSetVBO : public VertexBuffer {
 public:
     explicit PointSetVBO(int = 0) : VertexBuffer(0) {}
     int add(const Dpoint3Rec*) { return 0; }
-    void load() {}
-    int draw() override { return 1; }
-};
-
-// Not built yet: the face member (grouped face buffers); its faces are left to the host.
-class FaceSetVBO : public VertexBuffer {
-public:
-    explicit FaceSetVBO(int = 0) : VertexBuffer(0) {}
-    int add(int, int, int, const DtriSet*) { return 0; }
     void load() {}
     int draw() override { return 1; }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PkDi/EdgeSetVBO.h"
+#include "PkDi/FaceSetVBO.h"
 #include "PkDi/LineSetVBO.h"
 #include "PkDi/TriagSetVBO.h"
 #include "disp/QmDispVars.h"
@@ -98,7 +99,7 @@ int SetVBO::draw() {
     if (kind == kPassKindFace &&
         (preset == kPassFaceOpaque || preset == kPassFaceSilhouettes || preset == kPassFaceAll)) {
         // Highlighted by edges: the faces show only in the silhouette pass.
-        if (pub->shdr.hilitePass && LgHilightMode == 2 && preset != kPassFaceSilhouettes) return 1;
+        if (pub->faceDraw.hiliteDraw && LgHilightMode == 2 && preset != kPassFaceSilhouettes) return 1;
         return face_->draw() == 0 ? 0 : 1;
     }
     if (kind == kPassKindFacet) return image_->draw();
