@@ -8,11 +8,16 @@
 #include "PkDi/ModuleLog.h"
 #include "PkDi/TriagSetVBO.h"
 #include "disp/config.h"
+#include "disp/coords.h"
+#include "disp/glscreen.h"
+#include "disp/passes.h"
 #include "disp/geom.h"
 #include "disp/globals.h"
 #include "disp/inquiry.h"
 #include "disp/vbo_set.h"
 #include "vbo/set_seams.h"
+#include "full_view.h"
+#include "gl/screen/gl_dev_face.h"
 #include "wire_fixture.h"
 
 namespace {
@@ -42,6 +47,7 @@ protected:
     void SetUp() override {
         WireGl::SetUp();
         diVBOSetHandlesReset();
+        savedFaceAttrib_ = pub->dev.dev.devSetFaceAttrib;
         rec::install<0>(pub->dev.dev, {"devSetAttrib", "devSetFaceAttrib"});
         savedShadeEdge_ = LgShadeEdgeDisp;
         savedHilight_ = LgHilightMode;
@@ -59,6 +65,7 @@ protected:
         LgHilightMode = savedHilight_;
         pub->pass = DspPassVars{};
         pub->faceDraw = DspFaceDrawVars{};
+        pub->dev.dev.devSetFaceAttrib = savedFaceAttrib_;
         WireGl::TearDown();
     }
     void pass(i32 kind, i32 code) {
@@ -74,6 +81,8 @@ protected:
         rec::onCall() = nullptr;
         return gLog;
     }
+
+    i32 (*savedFaceAttrib_)(const DfaceDspAt*) = nullptr;
 
 private:
     i32 savedShadeEdge_ = 0;
@@ -100,7 +109,20 @@ struct Elements {
     Dcircle2Rec circle{};
     Dtriag2Rec triag = {{kAtApplied, 7, 255, 255, 0, 1}, GL_TRIANGLES, 3, kTri};
     DtexQuad3Rec quad{};
+    // A square face from (2, 2) to (8, 8) as one strip.
+    i32 runs[5] = {4, 0, 1, 2, 3};
+    float facePos[12] = {2, 2, 0, 8, 2, 0, 2, 8, 0, 8, 8, 0};
+    float faceNrm[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+    DtriSet face{};
     Elements() {
+        face.at.diffuse = 80;
+        face.at.front = face.at.back = face.at.specColor = _Dcolor{200, 40, 0};
+        face.kind = 1;
+        face.count = 1;
+        face.vertCount = 4;
+        face.index = reinterpret_cast<const u32*>(runs);
+        face.verts = facePos;
+        face.normals = faceNrm;
         shEdge.at = {kAtApplied, 3, 255, 255, 0, 1};
         shEdge.kind = 1;
         shEdge.count = 2;
@@ -110,7 +132,9 @@ struct Elements {
         circle.radius = 6;
         quad.place = LgIdentMat;
     }
+    Elements(const Elements&) = delete;
     void addTo(i32 h) const {
+        EXPECT_EQ(diVBOSet_AddFace(h, 1, 2, 3, &face), 0);
         EXPECT_EQ(diVBOSet_AddLine3(h, &line), 0);
         EXPECT_EQ(diVBOSet_AddEdge(h, &edgeAt, 2, kTop), 0);
         EXPECT_EQ(diVBOSet_AddShEdge(h, 0, &shEdge), 0);
@@ -184,7 +208,7 @@ TEST_F(SetBuffers, EachPassDrawsItsOwnMembers) {
     diVBOSet_LoadData(h);
     diVBOSetQuadDraw(logQuad);
     const std::string wire = "123457";
-    const std::string faces = "";
+    const std::string faces = "F";
     struct Case {
         i32 kind, code, thruFace, hilite, mode;
         std::string want;
@@ -266,12 +290,17 @@ TEST_F(SetBuffers, AddingAfterALoadAndLoadingAgainDrawsBoth) {
     EXPECT_EQ(drawn([&] { diVBOSet_Draw(h); }), want);
 }
 
-TEST_F(SetBuffers, TheWirePassDrawsTheImmediatePixels) {
+TEST_F(SetBuffers, EachPassDrawsTheImmediatePixels) {
     NEED_BUFFERS();
+    pub->dev.dev.devSetFaceAttrib = savedFaceAttrib_;
+    // The shaders take the library's view: the same -10..10 square.
+    disptest::fullView(pub, 64, 64, 20.0f);
+    diViewSetPipe();
+    diGLDevViewSetup();
     const i32 h = diVBOSet_New();
-    Elements().addTo(h);
+    const Elements e;
+    e.addTo(h);
     diVBOSet_LoadData(h);
-    pass(kPassKindLine, kPassWire);
     double step = 0.0;
     ASSERT_EQ(diCalcArcDiv(6, &step), 0);
     std::vector<float> pairs(2 * (10 + static_cast<size_t>(360.0 / step)));
@@ -280,7 +309,16 @@ TEST_F(SetBuffers, TheWirePassDrawsTheImmediatePixels) {
     diCir2DivPnts(c, 6, step, &n, pairs.data());
     std::vector<float> circle;
     for (i32 i = 0; i < n; ++i) circle.insert(circle.end(), {pairs[2 * i], pairs[2 * i + 1], 0.0f});
-    const auto want = drawn([&] {
+    // Each pass under its own preset, drawn immediately and from the set.
+    const auto inPass = [&](void (*preset)(), auto draw) {
+        return drawn([&] {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            preset();
+            glColor3f(1, 1, 1);
+            draw();
+        });
+    };
+    const auto wantWire = inPass(diDrawSetupWire, [&] {
         immediate(GL_LINES, {-8, 5, 0, 8, 5, 0});
         immediate(GL_LINE_STRIP, {-8, 8, 0, 8, 8, 0});
         immediate(GL_LINE_STRIP, {-8, -8, 0, 8, -8, 0});
@@ -288,11 +326,17 @@ TEST_F(SetBuffers, TheWirePassDrawsTheImmediatePixels) {
         immediate(GL_LINE_STRIP, circle);
         immediate(GL_TRIANGLES, {-2, -2, 0, 2, -2, 0, 0, 2, 0});
     });
-    ASSERT_GT(lit(want), 100);
-    glColor3f(1, 1, 1);
-    EXPECT_EQ(drawn([&] { EXPECT_EQ(diVBOSet_Draw(h), 1); }), want);
-    pass(kPassKindFace, kPassFaceOpaque);
-    EXPECT_EQ(lit(drawn([&] { EXPECT_EQ(diVBOSet_Draw(h), 1); })), 0) << "no wire in a face pass";
+    ASSERT_GT(lit(wantWire), 100);
+    EXPECT_TRUE(inPass(diDrawSetupWire, [&] { EXPECT_EQ(diVBOSet_Draw(h), 1); }) == wantWire);
+    const auto wantFaces = inPass(diDrawSetupFaceOpaque, [&] {
+        pub->dev.dev.devSetFaceAttrib(&e.face.at);
+        diGLTriStripImm(&e.face);
+    });
+    ASSERT_GT(lit(wantFaces), 50);
+    EXPECT_TRUE(inPass(diDrawSetupFaceOpaque, [&] { EXPECT_EQ(diVBOSet_Draw(h), 1); }) == wantFaces);
+    pass(kPassKindFace, kPassTransparent);
+    EXPECT_EQ(lit(drawn([&] { EXPECT_EQ(diVBOSet_Draw(h), 1); })), 0) << "nothing of a set in other passes";
+    diDrawSetupCullNone();
 }
 
 TEST_F(SetBuffers, LiveNamesOverNewLoadAndDelete) {
@@ -305,7 +349,7 @@ TEST_F(SetBuffers, LiveNamesOverNewLoadAndDelete) {
         const int made = liveNames();
         EXPECT_EQ(made, before + 2) << "the arc and the triangle upload when added";
         diVBOSet_LoadData(h);
-        EXPECT_EQ(liveNames(), made + 4) << "line, edge, shaded edge and cut buffers";
+        EXPECT_EQ(liveNames(), made + 6) << "line, edge, shaded edge and cut buffers, and the face pair";
         diVBOSet_Delete(h);
         EXPECT_EQ(liveNames(), before);
     }
