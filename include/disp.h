@@ -25,6 +25,7 @@
 #include "disp/shaders.h"
 #include "disp/vbo.h"
 #include "disp/vbo_set.h"
+#include "disp/vbo_point.h"
 #include "disp/output.h"
 #include "disp/offscreen.h"
 #include "disp/image.h"

@@ -14,6 +14,7 @@
 #include "disp/geom.h"
 #include "disp/globals.h"
 #include "disp/inquiry.h"
+#include "disp/lstyle.h"
 #include "disp/vbo_set.h"
 #include "vbo/set_seams.h"
 #include "full_view.h"
@@ -100,13 +101,14 @@ const u32 kTwo[2] = {0, 1};
 const double kCut[15] = {-8, 0, 0, 0, 0, 0, 0, 0, 0.5, 0, 8, 0, 0, 1, 0};
 
 // One element of each wire kind, each with its red byte as its tag: line 1, edge 2, shaded
-// edge 3, cut 4, arc 5, triangle 7; and an image quad.
+// edge 3, cut 4, arc 5, point 6, triangle 7; a face and an image quad.
 struct Elements {
     Dline3Rec line = {{kAtApplied, 1, 255, 255, 0, 1}, -8, 5, 0, 8, 5, 0};
     DwireAt edgeAt = {kAtApplied, 2, 255, 255, 0, 1};
     DtriEdgeRec shEdge{};
     DwireAt cutAt = {kAtApplied, 4, 255, 255, 0, 1};
     Dcircle2Rec circle{};
+    Dpoint3Rec point = {{kAtApplied, 6, 255, 255, 0, 1}, -5, -3, 0};   // a dot
     Dtriag2Rec triag = {{kAtApplied, 7, 255, 255, 0, 1}, GL_TRIANGLES, 3, kTri};
     DtexQuad3Rec quad{};
     // A square face from (2, 2) to (8, 8) as one strip.
@@ -140,6 +142,7 @@ struct Elements {
         EXPECT_EQ(diVBOSet_AddShEdge(h, 0, &shEdge), 0);
         EXPECT_EQ(diVBOSet_AddCut(h, &cutAt, 3, kCut), 0);
         EXPECT_EQ(diVBOSet_AddCircle(h, &circle), 0);
+        EXPECT_EQ(diVBOSet_AddPoint3(h, &point), 0);
         EXPECT_EQ(diVBOSet_AddTriag(h, &triag), 0);
         EXPECT_EQ(diVBOSet_AddImage(h, &quad), 0);
     }
@@ -207,7 +210,7 @@ TEST_F(SetBuffers, EachPassDrawsItsOwnMembers) {
     Elements().addTo(h);
     diVBOSet_LoadData(h);
     diVBOSetQuadDraw(logQuad);
-    const std::string wire = "123457";
+    const std::string wire = "1234567";
     const std::string faces = "F";
     struct Case {
         i32 kind, code, thruFace, hilite, mode;
@@ -293,6 +296,12 @@ TEST_F(SetBuffers, AddingAfterALoadAndLoadingAgainDrawsBoth) {
 TEST_F(SetBuffers, EachPassDrawsTheImmediatePixels) {
     NEED_BUFFERS();
     pub->dev.dev.devSetFaceAttrib = savedFaceAttrib_;
+    // Marker 0 a dot, as a marker file gives it: one item of kind 1 at the point.
+    float dot[4] = {1, 1, 0, 0};
+    const DpMark savedMark = LgDpMark[0];
+    LgDpMark[0] = DpMark{static_cast<i32>(sizeof dot), dot};
+    diPointBuffersDelete();
+    diPointBuffersCreate();
     // The shaders take the library's view: the same -10..10 square.
     disptest::fullView(pub, 64, 64, 20.0f);
     diViewSetPipe();
@@ -324,6 +333,9 @@ TEST_F(SetBuffers, EachPassDrawsTheImmediatePixels) {
         immediate(GL_LINE_STRIP, {-8, -8, 0, 8, -8, 0});
         immediate(GL_LINES, {-8, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0});
         immediate(GL_LINE_STRIP, circle);
+        glColor3ub(6, 255, 255);   // markers take their own colour
+        immediate(GL_POINTS, {-5, -3, 0});
+        glColor3f(1, 1, 1);
         immediate(GL_TRIANGLES, {-2, -2, 0, 2, -2, 0, 0, 2, 0});
     });
     ASSERT_GT(lit(wantWire), 100);
@@ -337,6 +349,10 @@ TEST_F(SetBuffers, EachPassDrawsTheImmediatePixels) {
     pass(kPassKindFace, kPassTransparent);
     EXPECT_EQ(lit(drawn([&] { EXPECT_EQ(diVBOSet_Draw(h), 1); })), 0) << "nothing of a set in other passes";
     diDrawSetupCullNone();
+    diVBOSet_Delete(h);
+    diPointBuffersDelete();
+    LgDpMark[0] = savedMark;
+    diPointBuffersCreate();
 }
 
 TEST_F(SetBuffers, LiveNamesOverNewLoadAndDelete) {
@@ -349,7 +365,7 @@ TEST_F(SetBuffers, LiveNamesOverNewLoadAndDelete) {
         const int made = liveNames();
         EXPECT_EQ(made, before + 2) << "the arc and the triangle upload when added";
         diVBOSet_LoadData(h);
-        EXPECT_EQ(liveNames(), made + 6) << "line, edge, shaded edge and cut buffers, and the face pair";
+        EXPECT_EQ(liveNames(), made + 7) << "line, edge, shaded edge, cut and point buffers, and the face pair";
         diVBOSet_Delete(h);
         EXPECT_EQ(liveNames(), before);
     }

@@ -8,13 +8,13 @@
 #include "PkDi/EdgeSetVBO.h"
 #include "PkDi/FaceSetVBO.h"
 #include "PkDi/LineSetVBO.h"
+#include "PkDi/PointSetVBO.h"
 #include "PkDi/TriagSetVBO.h"
 #include "disp/QmDispVars.h"
 #include "disp/config.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "disp/vbo_set.h"
-#include "vbo/set_pending.h"
 #include "vbo/set_seams.h"
 
 namespace {
