@@ -26,6 +26,8 @@
 #include "disp/vbo.h"
 #include "disp/vbo_set.h"
 #include "disp/vbo_point.h"
+#include "disp/vbo_pin.h"
+#include "disp/vbo_stl.h"
 #include "disp/output.h"
 #include "disp/offscreen.h"
 #include "disp/image.h"

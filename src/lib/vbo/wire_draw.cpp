@@ -77,14 +77,14 @@ void diVBOGrowBox(_Dlimit3* b, int n, const float* p) {
     }
 }
 
-i32 diVBOKeyDraw(const char* name, i32 id) {
+i32 diVBOKeyDraw(const char* name, i32 id, PkDi::VertexBuffer::Type type) {
     if (diVBOSkipDraw() || !PkDi::Module::started()) return 0;
-    PkDi::VertexBuffer* vb = PkDi::Module::bufMan().find(name, id, PkDi::VertexBuffer::Undefine);
+    PkDi::VertexBuffer* vb = PkDi::Module::bufMan().find(name, id, type);
     return vb ? vb->draw() : 0;
 }
 
-void diVBOKeyErase(const char* name, i32 id) {
-    if (PkDi::Module::started()) PkDi::Module::bufMan().erase(name, id, PkDi::VertexBuffer::Undefine);
+void diVBOKeyErase(const char* name, i32 id, PkDi::VertexBuffer::Type type) {
+    if (PkDi::Module::started()) PkDi::Module::bufMan().erase(name, id, type);
 }
 
 i32 diVBORegister(const char* name, i32 id, PkDi::VertexBuffer* vb) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <vector>
 
+#include "PkDi/VertexBuffer.h"
 #include "disp/records.h"
 
 // Hands the record to the device's attribute slot.
@@ -38,12 +39,10 @@ void diVBODrawRuns(unsigned buf, const std::vector<int>& firsts, const std::vect
 // Grows box by n float triples.
 void diVBOGrowBox(_Dlimit3* box, int n, const float* xyz);
 
-// The draw result of the first buffer of (name, id); 0 when skipped or none.
-i32 diVBOKeyDraw(const char* name, i32 id);
-// Deletes every buffer of (name, id).
-void diVBOKeyErase(const char* name, i32 id);
+// The draw result of the first buffer of (name, id), or of its buffer of that kind; 0 when
+// skipped or none.
+i32 diVBOKeyDraw(const char* name, i32 id, PkDi::VertexBuffer::Type type = PkDi::VertexBuffer::Undefine);
+// Deletes every buffer of (name, id), or those of that kind.
+void diVBOKeyErase(const char* name, i32 id, PkDi::VertexBuffer::Type type = PkDi::VertexBuffer::Undefine);
 // Registers vb under (name, id); 1, with vb deleted, when the registry refuses it.
-namespace PkDi {
-class VertexBuffer;
-}
 i32 diVBORegister(const char* name, i32 id, PkDi::VertexBuffer* vb);
