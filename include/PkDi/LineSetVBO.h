@@ -15,7 +15,7 @@ struct DISP_API SegmentGroup {
 };
 
 // What the two sets share: the groups being filled, the uploaded buffers, and whether an
-// upload was refused (the set then answers 0 from its draw: part of it is missing).
+// upload was refused (the set then gives up every buffer and answers 0 from its draw).
 class DISP_API SegmentSetBase : public VertexBuffer {
 public:
     explicit SegmentSetBase(int floatsPerElement) : VertexBuffer(0), per_(floatsPerElement) {}
@@ -43,6 +43,8 @@ protected:
     bool refused_ = false;
 
 private:
+    void release();
+
     int per_;   // floats per element counted: 6 a line, 5 a cut vertex
 };
 

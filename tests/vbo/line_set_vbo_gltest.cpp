@@ -123,28 +123,29 @@ TEST_F(LineSets, TheLineStencilBracketsTheLines) {
     EXPECT_FALSE(stencilOn);
 }
 
-TEST_F(LineSets, ARefusedUploadAnswersZeroAndTheSetsKeepTheirNames) {
+TEST_F(LineSets, ARefusedUploadGivesUpEveryBufferAndAnswersZero) {
     const int before = liveNames();
-    {
-        PkDi::LineSetVBO lines;
-        PkDi::CutSetVBO cuts;
-        const Dline3Rec a = line3({0, 1, 0, 0, 0, 1}, 1), b = line3({0, 2, 0, 0, 0, 1}, 2);
-        lines.addLine3(&a);
-        lines.addLine3(&b);
-        diVBOUploadFailNext(1);
-        lines.load();
-        EXPECT_TRUE(lines.refused());
-        EXPECT_EQ(lines.buffers(), 1u) << "the refused group is not kept";
-        rec::reset();
-        EXPECT_EQ(lines.draw(), 0);
-        EXPECT_TRUE(rec::calls().empty()) << "a set with a missing part draws none of it";
-        const double two[10] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 0};
-        cuts.add(&a.at, 2, two);
-        diVBOUploadFailNext(1);
-        cuts.load();
-        EXPECT_EQ(cuts.draw(), 0);
-        EXPECT_EQ(liveNames(), before + 1);
-    }
+    PkDi::LineSetVBO lines;
+    PkDi::CutSetVBO cuts;
+    const Dline3Rec a = line3({0, 1, 0, 0, 0, 1}, 1), b = line3({0, 2, 0, 0, 0, 1}, 2);
+    lines.addLine3(&a);
+    lines.load();
+    lines.addLine3(&b);
+    diVBOUploadFailNext(1);
+    lines.load();
+    EXPECT_TRUE(lines.refused());
+    EXPECT_EQ(lines.buffers(), 0u) << "the first load's buffer goes too";
+    rec::reset();
+    EXPECT_EQ(lines.draw(), 0);
+    EXPECT_TRUE(rec::calls().empty()) << "the host draws the lines immediately";
+    lines.addLine3(&a);
+    lines.load();
+    EXPECT_EQ(lines.buffers(), 0u) << "nothing is uploaded after";
+    const double two[10] = {0, 0, 0, 0, 0, 1, 1, 0, 0, 0};
+    cuts.add(&a.at, 2, two);
+    diVBOUploadFailNext(1);
+    cuts.load();
+    EXPECT_EQ(cuts.draw(), 0);
     EXPECT_EQ(liveNames(), before);
 }
 

@@ -73,12 +73,18 @@ TEST_F(TriagSets, AnArcAndACircleShareAGroupAndArcsTakeThinLines) {
 }
 
 TEST_F(TriagSets, ARefusedArcBufferAnswersZero) {
+    const int before = liveNames();
     PkDi::ArcSetVBO s;
     Dcircle2Rec circle{};
     circle.radius = 3;
+    s.addCircle(&circle);
     diVBOUploadFailNext(1);
     s.addCircle(&circle);
     EXPECT_TRUE(s.refused());
+    EXPECT_TRUE(s.groups().empty()) << "every buffer goes";
+    EXPECT_EQ(liveNames(), before);
+    s.addCircle(&circle);
+    EXPECT_TRUE(s.groups().empty()) << "and nothing is added after";
     EXPECT_EQ(s.draw(), 0);
     // A filled circle without a triangulator has nothing to upload: not a refusal.
     PkDi::ArcSetVBO t;

@@ -47,12 +47,20 @@ void addRun(PkDi::EdgeGroup& g, int count, Put put) {
 
 namespace PkDi {
 
-EdgeSetBase::~EdgeSetBase() {
+EdgeSetBase::~EdgeSetBase() { release(); }
+
+void EdgeSetBase::release() {
     if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
+    std::vector<unsigned>().swap(names_);
+    std::vector<int>().swap(floats_);
+    std::vector<std::vector<int>>().swap(counts_);
+    std::vector<std::vector<int>>().swap(firsts_);
+    std::vector<DwireAt>().swap(ats_);
 }
 
 bool EdgeSetBase::upload(const EdgeGroup& g) {
     unsigned name = 0;
+    if (refused_) return false;
     if (!g.xyz.empty() && !diVBOUpload(GL_ARRAY_BUFFER, g.xyz.size() * sizeof(float), g.xyz.data(), &name)) {
         refused_ = true;
         return false;
@@ -100,6 +108,8 @@ void EdgeSetVBO::load() {
     diDispLimitsInit(&pending_);
     for (const EdgeGroup& g : groups_) upload(g);
     std::vector<EdgeGroup>().swap(groups_);
+    // A set with a part missing draws none of it: its names go, and the host draws it all.
+    if (refused_) release();
 }
 
 int EdgeSetVBO::draw() {
@@ -163,6 +173,10 @@ void ShEdgeSetVBO::load() {
     for (const ShEdgeGroup& g : groups_)
         if (upload(g)) keys_.push_back(g.key);
     std::vector<ShEdgeGroup>().swap(groups_);
+    if (refused_) {
+        release();
+        std::vector<int>().swap(keys_);
+    }
 }
 
 int ShEdgeSetVBO::draw() {

@@ -15,9 +15,7 @@
 
 namespace PkDi {
 
-SegmentSetBase::~SegmentSetBase() {
-    if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
-}
+SegmentSetBase::~SegmentSetBase() { release(); }
 
 template <class Same>
 SegmentGroup& SegmentSetBase::groupFor(const DwireAt& at, Same same) {
@@ -32,16 +30,25 @@ SegmentGroup& SegmentSetBase::groupFor(const DwireAt& at, Same same) {
 void SegmentSetBase::load() {
     for (const SegmentGroup& g : groups_) {
         unsigned name = 0;
-        // A refused buffer is left out (its name released, the journal told) and marks the set.
+        if (refused_) break;
         if (!g.v.empty() && !diVBOUpload(GL_ARRAY_BUFFER, g.v.size() * sizeof(float), g.v.data(), &name)) {
             refused_ = true;
-            continue;
+            break;
         }
         names_.push_back(name);
         elements_.push_back(static_cast<int>(g.v.size()) / per_);
         ats_.push_back(g.at);
     }
     std::vector<SegmentGroup>().swap(groups_);
+    // A set with a part missing draws none of it: its names go, and the host draws it all.
+    if (refused_) release();
+}
+
+void SegmentSetBase::release() {
+    if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
+    std::vector<unsigned>().swap(names_);
+    std::vector<int>().swap(elements_);
+    std::vector<DwireAt>().swap(ats_);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,7 +24,12 @@ DvboQuadDraw diVBOSetQuadDrawFn() { return gQuadDraw; }
 namespace PkDi {
 
 void BufferGroupSet::append(const DwireAt& at, std::unique_ptr<ArrayVBO> vb) {
-    if (vb->refused()) refused_ = true;
+    if (vb->refused()) {
+        // A set with a part missing draws none of it: every buffer goes, the host draws it all.
+        refused_ = true;
+        groups_.clear();
+    }
+    if (refused_) return;
     for (BufferGroup& g : groups_)
         if (std::memcmp(&g.at.red, &at.red, sizeof(DwireAt) - 1) == 0) {
             g.buffers.push_back(std::move(vb));
@@ -51,7 +56,9 @@ int BufferGroupSet::drawGroups(bool thin, bool cutColor) {
         }
         if (cutColor) diShdrSetCutColorFlag(0);
     }
-    return refused_ ? 0 : 1;
+    if (!refused_) return 1;
+    groups_.clear();
+    return 0;
 }
 
 int TriagSetVBO::add(const Dtriag2Rec* rec) {
