@@ -44,7 +44,8 @@ public:
 private:
     void release();
     void drawSingly(const DwireAt& at, size_t n, const float* xyz) const;
-    void drawInstanced(size_t i) const;
+    // Loaded group i: instanced over its shape, or point by point without shapes or instancing.
+    void drawLoaded(size_t i) const;
     // Loaded group i read back from its buffer and drawn point by point.
     void drawBufferSingly(size_t i) const;
 

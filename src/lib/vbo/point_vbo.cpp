@@ -108,7 +108,7 @@ void PointSetVBO::drawBufferSingly(size_t i) const {
     drawSingly(ats_[i], static_cast<size_t>(counts_[i]), xyz.data());
 }
 
-void PointSetVBO::drawInstanced(size_t i) const {
+void PointSetVBO::drawLoaded(size_t i) const {
     const DwireAt& a = ats_[i];
     unsigned shape = 0;
     int vertices = 0;
@@ -155,7 +155,7 @@ void PointSetVBO::drawInstanced(size_t i) const {
 int PointSetVBO::draw() {
     if (failed_) return 0;
     for (const PointGroup& g : singleGroups_) drawSingly(g.at, g.xyz.size() / 3, g.xyz.data());
-    for (size_t i = 0; i < names_.size(); ++i) drawInstanced(i);
+    for (size_t i = 0; i < names_.size(); ++i) drawLoaded(i);
     return 1;
 }
 
