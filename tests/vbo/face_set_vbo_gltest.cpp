@@ -425,6 +425,46 @@ TEST_F(LoadedFaceSets, PairsOfALaterLoadReadNoStaleCoordinates) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+TEST_F(LoadedFaceSets, ARecordOfDoublesDrawsAsItsSingleTwin) {
+    Square single(-6, -6, look(255));
+    const double pos[12] = {-6, -6, 0, 0, -6, 0, -6, 0, 0, 0, 0, 0};
+    const double nrm[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
+    DtriSet twin = single.rec;
+    twin.kind = 0;
+    twin.verts = pos;
+    twin.normals = nrm;
+    const auto draw = [&](const DtriSet& r) {
+        PkDi::FaceSetVBO set(-1);
+        set.add(1, 2, 3, &r);
+        set.load();
+        return shown([&] { EXPECT_EQ(set.draw(), 1); });
+    };
+    const auto want = draw(single.rec);
+    ASSERT_GT(lit(want), 100);
+    EXPECT_TRUE(draw(twin) == want);
+}
+
+TEST_F(LoadedFaceSets, ATexturedFaceWithoutCoordinatesGetsZerosForEachVertex) {
+    PkDi::FaceSetVBO set(-1);
+    Square a(-9, -3, look(255)), b(3, -3, look(255));
+    a.textured(2);
+    b.textured(2);
+    b.rec.texCoords = nullptr;
+    set.add(1, 2, 3, &a.rec);
+    set.add(1, 2, 3, &b.rec);
+    set.load();
+    ASSERT_EQ(set.pairs(), 1u);
+    ASSERT_NE(set.textures(), nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, set.textures()->name(0));
+    GLint bytes = 0;
+    glGetBufferParameteriv(GL_ARRAY_BUFFER, GL_BUFFER_SIZE, &bytes);
+    std::vector<float> got(16, -1.0f);
+    glGetBufferSubData(GL_ARRAY_BUFFER, 0, 16 * sizeof(float), got.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    EXPECT_EQ(bytes, static_cast<GLint>(16 * sizeof(float))) << "two floats for each of eight vertices";
+    EXPECT_EQ(got, (std::vector<float>{0, 0, 1, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 TEST_F(LoadedFaceSets, LiveNamesOverLoadsAndDeletes) {
     const int before = liveNames();
     for (int round = 0; round < 3; ++round) {
