@@ -11,21 +11,12 @@
 #include "gl_fixture.h"
 #include "vbo/vbo_gl.h"
 #include "vbo_names.h"
+#include "wire_fixture.h"
 
 namespace {
 
-class PartTexture : public disptest::GlTest {
+class PartTexture : public wiretest::WireGl {
 protected:
-    void SetUp() override {
-        GlTest::SetUp();
-        HDC dc = gl_.dc();
-        ASSERT_EQ(LuDispInit(0, &dc), 0);
-    }
-    void TearDown() override {
-        diVBOUploadFailNext(0);
-        LuDispExit();
-        GlTest::TearDown();
-    }
     static GLint attrib(GLenum what) {
         GLint v = -1;
         glGetVertexAttribiv(2, what, &v);

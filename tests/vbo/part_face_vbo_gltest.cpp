@@ -29,6 +29,7 @@
 #include "norx_base.h"
 #include "vbo/vbo_gl.h"
 #include "vbo_names.h"
+#include "wire_fixture.h"
 
 namespace {
 
@@ -129,15 +130,11 @@ constexpr _Dcolor kOverride{10, 200, 10};
 
 // The library started on a 64 x 64 window as a host starts it, with one view of 8 x 8 world
 // units, a light, and the device's attribute entries recorded.
-class PartFaces : public disptest::GlTest {
+class PartFaces : public wiretest::WireGl {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        HDC dc = gl_.dc();
-        ASSERT_EQ(LuDispInit(0, &dc), 0);
-        ctx_ = new PkDi::Context;
-        ctx_->makeCurrent();
-        pub = QmDispPubVars::get();
+        WireGl::SetUp();
+        glDisableClientState(GL_VERTEX_ARRAY);
         disptest::fullView(pub, 64, 64, 8.0f);
         diViewSetPipe();
         diGLDevViewSetup();
@@ -160,15 +157,11 @@ protected:
         LgDspPtrs.dspHostMode = &slot31_;
         LgDspPtrs.dspHiliteStyle = &slot32_;
         LgDspPtrs.dspOverrideFlag = &slot34_;
-        glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     void TearDown() override {
         stopRecordingDraws();
         NxAppBase::instance()->setFunction(230, nullptr);
-        LgDspPtrs = DspPtrs{};
-        diSetAppDefaults();
-        diVBOUploadFailNext(0);
         diVBOBrepFace_Clear();
         pub->dev.dev.devSetFaceAttrib = gFaceAt;
         pub->dev.dev.devSetAttrib = gAttrib;
@@ -179,9 +172,8 @@ protected:
         LgVUseFrontColor = 1;
         LgVBOPartDisp = 1;
         diShdrOff();
-        delete ctx_;
-        LuDispExit();
-        GlTest::TearDown();
+        glEnableClientState(GL_VERTEX_ARRAY);
+        WireGl::TearDown();
     }
     // The left face orange, the right one blue with texture coordinates.
     void addPart(i32 matId = 0, i32 decal = 0, u8 rightTransparency = 0) {
@@ -212,8 +204,6 @@ protected:
     }
     static Rgba at(const std::vector<Rgba>& px, int x, int y) { return px[static_cast<size_t>(y * 64 + x)]; }
 
-    QmDispPubVars* pub = nullptr;
-    PkDi::Context* ctx_ = nullptr;
     DfaceDspAt override_{};
     i32 slot31_ = 0, slot32_ = 0, slot34_ = 0;
 };
@@ -329,6 +319,11 @@ TEST_F(PartFaces, TheBufferDrawsThePixelsOfTheSameFacesDrawnImmediately) {
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     EXPECT_EQ(diVBOBrepFace_Draw("doc", 5), 1);
+    GLint texOn = 0, texBuffer = 0;
+    glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &texOn);
+    glGetVertexAttribiv(2, GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING, &texBuffer);
+    EXPECT_EQ(texOn, GL_TRUE) << "the textured group, drawn last, feeds its coordinates";
+    EXPECT_EQ(static_cast<GLuint>(texBuffer), part()->texture()->name(1));
     diShdrOff();
     glFinish();
     const std::vector<Rgba> buffered = pixels();

@@ -57,7 +57,13 @@ namespace PkDi {
 PartFaceVBO::PartFaceVBO(int id) : VertexBuffer(0), id_(id) {
     setType(PartFace);
     diDispLimitsInit(&limits_);
-    build();
+    try {
+        build();
+    } catch (...) {
+        // No GL name outlives a build that ran out of memory.
+        release();
+        throw;
+    }
 }
 
 PartFaceVBO::~PartFaceVBO() { release(); }
@@ -76,7 +82,13 @@ void PartFaceVBO::build() {
     if (n == 0) return;
     // Two names a group, made in one call: 2i for the vertices, 2i + 1 for the indices.
     std::vector<unsigned> names(2 * n, 0);
+    vbos_.reserve(n);
+    ibos_.reserve(n);
     made_ = diVBOGenNames(static_cast<int>(2 * n), names.data());
+    for (size_t i = 0; i < n; ++i) {
+        vbos_.push_back(names[2 * i]);
+        ibos_.push_back(names[2 * i + 1]);
+    }
     maxGauss_ = acc.maxGauss;
     maxMean_ = acc.maxMean;
     limits_ = acc.limits;
@@ -84,8 +96,6 @@ void PartFaceVBO::build() {
     coords.reserve(n);
     for (size_t i = 0; i < n; ++i) {
         const BrepFaceGroup& g = acc.groups[i];
-        vbos_.push_back(names[2 * i]);
-        ibos_.push_back(names[2 * i + 1]);
         indexCounts_.push_back(static_cast<int>(g.indices.size()));
         matIds_.push_back(g.matId);
         decalIds1_.push_back(g.decalId1);
