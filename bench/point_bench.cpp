@@ -5,7 +5,6 @@
 #include <epoxy/gl.h>
 
 #include <map>
-#include <memory>
 #include <random>
 #include <vector>
 
@@ -20,26 +19,18 @@ namespace {
 
 constexpr int kSize = 256;
 
-// The library started on a window as a host starts it, its view showing -100..100.
+// The library started on a window as a host starts it (once), its view showing -100..100.
 bool setUp() {
-    static int state = 0;
-    if (state) return state > 0;
-    state = -1;
-    HDC dc = benchsupport::openWindow(kSize, kSize);
-    if (!dc || LuDispInit(0, &dc) != 0 || !LgVBODisp || !LgInstArraysEnable) return false;
-    QmDispPubVars* pv = QmDispPubVars::get();
-    pv->win->width = kSize;
-    pv->win->height = kSize;
-    diInitVuWin(pv->win, 0, 200.0);
-    pv->win->views[0].visible = 1;
-    pv->curVu = &pv->win->views[0];
-    pv->dev.dev.devSetView();
-    DspSetMat();
-    // Marker symbols are drawn in the wire pass.
-    diDrawSetupWire();
-    QmGLLighting(0);
-    state = 1;
-    return true;
+    static const bool ok = [] {
+        HDC dc = benchsupport::openWindow(kSize, kSize);
+        if (!dc || LuDispInit(0, &dc) != 0 || !LgVBODisp || !LgInstArraysEnable) return false;
+        benchsupport::showOneView(kSize, 200.0);
+        // Marker symbols are drawn in the wire pass.
+        diDrawSetupWire();
+        QmGLLighting(0);
+        return true;
+    }();
+    return ok;
 }
 
 // n points in four colours, a plus marker each.
@@ -57,35 +48,32 @@ const std::vector<Dpoint3Rec>& points(size_t n) {
     return cache.emplace(n, std::move(v)).first->second;
 }
 
-void BM_PointSet(benchmark::State& state) {
-    if (!setUp()) {
-        state.SkipWithError("no instanced arrays");
-        return;
-    }
-    auto set = std::make_unique<PkDi::PointSetVBO>();
-    for (const Dpoint3Rec& p : points(size_t(state.range(0)))) set->add(&p);
-    set->load();
+// Times whole frames of draw(), each cleared first and finished.
+template <class Draw>
+void frames(benchmark::State& state, Draw draw) {
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        set->draw();
+        draw();
         glFinish();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void BM_PointSet(benchmark::State& state) {
+    if (!setUp()) return state.SkipWithError("no instanced arrays");
+    PkDi::PointSetVBO set;
+    for (const Dpoint3Rec& p : points(size_t(state.range(0)))) set.add(&p);
+    set.load();
+    frames(state, [&] { set.draw(); });
+}
+
 void BM_PointByPoint(benchmark::State& state) {
-    if (!setUp()) {
-        state.SkipWithError("no instanced arrays");
-        return;
-    }
+    if (!setUp()) return state.SkipWithError("no instanced arrays");
     const std::vector<Dpoint3Rec>& pts = points(size_t(state.range(0)));
     auto* entPoint3 = QmDispPubVars::get()->dev.ent.entPoint3;
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    frames(state, [&] {
         for (Dpoint3Rec p : pts) entPoint3(&p);
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    });
 }
 
 BENCHMARK(BM_PointSet)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);

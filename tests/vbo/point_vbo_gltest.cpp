@@ -127,6 +127,19 @@ Dpoint3Rec point(float x, float y, u8 style, u8 width = 1, DwireAt at = DwireAt{
 
 bool instanced() { return LgVBODisp && LgInstArraysEnable; }
 
+// The start builds the shapes of the shipped marker file: all of them usable.
+using ShippedMarkers = WireGl;
+TEST_F(ShippedMarkers, GiveAllNineteenShapes) {
+    if (!LgVBODisp) GTEST_SKIP() << "no buffers at this level";
+    const int counts[kPmarkCount] = {1, 4, 4, 5, 8, 9, 4, 5, 9, 9, 5, 5, 4, 2, 2, 5, 4, 4, 9};
+    for (int code = 0; code < kPmarkCount; ++code) {
+        unsigned name = 0;
+        int count = 0;
+        ASSERT_EQ(diPointShape(code, &name, &count), DvboShape::Ready) << code;
+        EXPECT_EQ(count, counts[code]) << code;
+    }
+}
+
 TEST_F(PointSets, TheShapesFollowTheDefinitions) {
     if (!LgVBODisp) GTEST_SKIP() << "no buffers at this level";
     ASSERT_TRUE(diPointShapesBuilt());
