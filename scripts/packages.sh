@@ -14,7 +14,7 @@ DISP_DEMO_PACKAGES=(gdal-bin)
 DISP_TEST_PACKAGES=(
   ghostscript hp2xx libtiff-tools imagemagick emf2svg librsvg2-bin fonts-dejavu-core gdal-bin locales libuemf-dev
   glslang-tools
-  cups-daemon cups-client cups-core-drivers
+  cups-daemon cups-client cups-core-drivers libreoffice-draw-nogui
 )
 
 # What the fuzz targets need: clang with libFuzzer and the sanitizer runtimes.

@@ -90,3 +90,5 @@ DISP_API i32 d_emf_close();
 // Plays the metafile into a width x height bitmap (with a width or height of 0: its own
 // aspect, 550 pixels on the longer side) and writes it as a 24-bit BMP. 0, or 1 on failure.
 DISP_API i32 d_emf_to_bmp(const char* emfName, const char* bmpName, i32 width, i32 height);
+// Writes a BMP file as a metafile holding the bitmap at (0, 0). 1 on success, 0 on failure.
+DISP_API i32 d_bmp_to_emf(const char* bmpName, const char* emfName);

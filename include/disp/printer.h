@@ -38,3 +38,10 @@ DISP_API i32 diPrinterSizeGetPixel(i32* w, i32* h);
 DISP_API i32 diPrinterPaperMarginGet(i32 ignored, double* top, double* bottom, double* left, double* right);
 // The server and share of a printer: the CUPS server and the queue name; empty when unknown.
 DISP_API i32 diPrinterServerInfoGet(const char* printer, char* server, i32 serverSize, char* share, i32 shareSize);
+// The scale of a print of the active view on the current printer's page: world units per
+// millimetre of paper, the window fitted to the page on its limiting side; 0 when the
+// printer's page cannot be had.
+DISP_API float diPrintScaleFromActView();
+// Sets the active view up for a page of width x height pixels showing what the window shows
+// (a copy of the view record is kept first). 0, or 1 for an empty page or no window.
+DISP_API i32 diPrintActiveViewSetup(i32 width, i32 height);

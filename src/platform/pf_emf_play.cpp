@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "pf_state.h"
@@ -51,6 +52,37 @@ uint32_t u32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | u
 int32_t i32(const uint8_t* p) { return static_cast<int32_t>(u32(p)); }
 
 }  // namespace
+
+std::vector<int32_t> pf::textAdvances(const char* text, size_t n) {
+    std::vector<int32_t> out(n, 0);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    // Each advance is the growth of the prefix, so that the rounded steps add up to the text.
+    double before = 0;
+    std::string prefix;
+    for (size_t i = 0; i < n; ++i) {
+        prefix += text[i] ? text[i] : ' ';
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, prefix.c_str(), &e);
+        out[i] = int32_t(std::lround(e.x_advance) - std::lround(before));
+        before = e.x_advance;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+bool pf::paintOnBitmap(HDC dc, cairo_surface_t* img, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc,
+                       int wSrc, int hSrc) {
+    Bitmap* b = pf::liveDC(dc) ? selectedBitmap(dc) : nullptr;
+    if (!b) return false;
+    cairo_t* cr = cairo_create(b->surface);
+    pf::paintImage(cr, img, xDest, yDest, wDest, hDest, xSrc, ySrc, wSrc, hSrc);
+    cairo_destroy(cr);
+    return true;
+}
 
 HDC CreateCompatibleDC(HDC) {
     HDC dc = new PfDeviceContext;
@@ -190,6 +222,29 @@ void stroke(Player& p, bool keep) {
     keep ? cairo_stroke_preserve(p.cr) : cairo_stroke(p.cr);
 }
 
+// The DIB of a bitmap record drawn over the destination; false when its header, colour
+// table or bits do not lie inside the record or do not fit together.
+bool playDib(Player& p, const uint8_t* r, uint32_t size, uint32_t fixed, const uint8_t* at, double xd, double yd,
+             double wd, double hd, int xs, int ys, int ws, int hs, bool fromTop) {
+    const uint32_t offBmi = u32(at), cbBmi = u32(at + 4), offBits = u32(at + 8), cbBits = u32(at + 12);
+    if (offBmi < fixed || offBmi > size || cbBmi > size - offBmi || cbBmi < 40 || offBits < fixed || offBits > size ||
+        cbBits > size - offBits)
+        return false;
+    BITMAPINFOHEADER h;
+    std::memcpy(&h, r + offBmi, sizeof h);
+    uint32_t colors, stride;
+    uint64_t bytes;
+    if (!pf::dibLayout(h, &colors, &stride, &bytes) || 40 + 4ull * colors > cbBmi) return false;
+    std::vector<RGBQUAD> table(colors);
+    if (colors) std::memcpy(table.data(), r + offBmi + 40, 4 * size_t(colors));
+    cairo_surface_t* img = pf::dibSurface(h, table.data(), colors, r + offBits, cbBits);
+    if (!img) return false;
+    const int rows = h.biHeight < 0 ? -h.biHeight : h.biHeight;
+    pf::paintImage(p.cr, img, xd, yd, wd, hd, xs, fromTop ? rows - ys - hs : ys, ws, hs);
+    cairo_surface_destroy(img);
+    return true;
+}
+
 void fill(Player& p) {
     if (!p.brushNull) {
         source(p.cr, p.brush);
@@ -269,9 +324,43 @@ bool play(Player& p, uint32_t type, const uint8_t* r, uint32_t size) {
         if (k == 0 || k >= p.objects.size() || !p.objects[k]) return false;
         const uint8_t* o = p.objects[k];
         if (u32(o) == 95) p.pen = o;
-        else p.brush = u32(o + 16), p.brushNull = u32(o + 12) == BS_NULL;
+        else if (u32(o) == 39) p.brush = u32(o + 16), p.brushNull = u32(o + 12) == BS_NULL;
+        else return false;   // a palette goes by SELECTPALETTE
         return true;
     }
+    case 49: {   // CREATEPALETTE
+        if (!need(16)) return false;
+        const uint32_t k = u32(r + 8), n = uint32_t(r[14] | r[15] << 8);
+        if (k == 0 || k >= p.objects.size() || n > 1024 || size < 16 + 4 * n) return false;
+        p.objects[k] = r;
+        return true;
+    }
+    case 48: {   // SELECTPALETTE: colours are mapped by nothing here
+        if (!need(12)) return false;
+        const uint32_t k = u32(r + 8);
+        if (k & 0x80000000u) return true;
+        return k < p.objects.size() && p.objects[k] && u32(p.objects[k]) == 49;
+    }
+    case 76: {   // BITBLT
+        if (!need(100)) return false;
+        const int32_t x = i32(r + 24), y = i32(r + 28), w = i32(r + 32), h = i32(r + 36);
+        if (u32(r + 88) == 0) {   // no source: the brush over the rectangle
+            if (!p.brushNull) {
+                cairo_save(cr);
+                cairo_new_path(cr);
+                source(cr, p.brush);
+                cairo_rectangle(cr, x, y, w, h);
+                cairo_fill(cr);
+                cairo_restore(cr);
+            }
+            return true;
+        }
+        return playDib(p, r, size, 100, r + 84, x, y, w, h, i32(r + 44), i32(r + 48), w, h, true);
+    }
+    case 81:   // STRETCHDIBITS
+        if (!need(80)) return false;
+        return playDib(p, r, size, 80, r + 48, i32(r + 24), i32(r + 28), i32(r + 72), i32(r + 76), i32(r + 32),
+                       i32(r + 36), i32(r + 40), i32(r + 44), false);
     case 40: {   // DELETEOBJECT
         if (!need(12)) return false;
         const uint32_t k = u32(r + 8);

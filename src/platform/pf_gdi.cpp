@@ -163,7 +163,8 @@ int GetDeviceCaps(HDC dc, int index) {
 HGDIOBJ GetStockObject(int index) { return stock(index); }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
-    if (!pf::liveDC(dc) || !PfGdiGet(obj)) return nullptr;
+    // Palettes go in by SelectPalette.
+    if (!pf::liveDC(dc) || !PfGdiGet(obj) || obj->kind == kPfGdiPalette) return nullptr;
     HGDIOBJ prev = dc->selected[obj->kind];
     dc->selected[obj->kind] = obj;
     if (dc->kind == PfDeviceContext::Metafile) pf::emfSelected(dc, obj);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pf_state.h"
+#include "platform/bitmap.h"
 #include "platform/metafile.h"
 
 namespace {
@@ -39,6 +40,11 @@ enum : uint32_t {
     kEmrSetWindowExtEx = 9,
     kEmrSetViewportExtEx = 11,
     kEmrSetViewportOrgEx = 12,
+    kEmrSelectPalette = 48,
+    kEmrCreatePalette = 49,
+    kEmrRealizePalette = 52,
+    kEmrBitBlt = 76,
+    kEmrStretchDIBits = 81,
 };
 
 constexpr uint32_t kHeaderSize = 108;
@@ -63,6 +69,7 @@ struct PfEmfRecorder {
     bool frameGiven = false;
     RECT frame{};
     int32_t refPixels[2] = {0, 0}, refMm[2] = {0, 0};
+    std::u16string description;
     HDC dc = nullptr;
 
     void u32(uint32_t v) {
@@ -270,6 +277,84 @@ void resetMetafiles() {
 
 }  // namespace pf
 
+bool pf::emfPalette(HDC dc, HPALETTE pal) {
+    PfEmfRecorder* r = rec(dc);
+    if (!r) return false;
+    if (pal->stockIndex >= 0) return r->withValue(kEmrSelectPalette, kStockBit | uint32_t(pal->stockIndex));
+    const PfPalette* p = dynamic_cast<const PfPalette*>(pal);
+    if (!p) return false;
+    bool isNew = false;
+    const uint32_t k = r->handleFor(pal, &isNew);
+    if (isNew) {
+        const size_t at = r->begin(kEmrCreatePalette);
+        r->u32(k);
+        r->u32(0x300u | uint32_t(p->entries.size()) << 16);
+        for (const PALETTEENTRY& e : p->entries)
+            r->u32(uint32_t(e.peRed) | uint32_t(e.peGreen) << 8 | uint32_t(e.peBlue) << 16 | uint32_t(e.peFlags) << 24);
+        if (!r->end(at)) return false;
+    }
+    return r->withValue(kEmrSelectPalette, k);
+}
+
+bool pf::emfRealize(HDC dc) {
+    PfEmfRecorder* r = rec(dc);
+    return r && r->simple(kEmrRealizePalette);
+}
+
+bool pf::emfDib(HDC dc, bool blt, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+                const BITMAPINFOHEADER& h, const RGBQUAD* colors, uint32_t colorCount, const void* bits, size_t bitsSize) {
+    PfEmfRecorder* r = rec(dc);
+    if (!r || (colorCount && !colors)) return false;
+    const uint32_t fixed = blt ? 100 : 80;
+    const uint32_t bmi = 40 + 4 * colorCount;
+    r->grow(xDest, yDest);
+    r->grow(xDest + (wDest > 0 ? wDest - 1 : wDest + 1), yDest + (hDest > 0 ? hDest - 1 : hDest + 1));
+    const size_t at = r->begin(blt ? kEmrBitBlt : kEmrStretchDIBits);
+    r->boundsOut();
+    r->i32v(xDest);
+    r->i32v(yDest);
+    if (blt) {
+        r->i32v(wDest);
+        r->i32v(hDest);
+        r->u32(SRCCOPY);
+        r->i32v(xSrc);
+        r->i32v(ySrc);
+        for (float v : {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f}) r->f32(v);
+        r->u32(0xFFFFFF);
+        r->u32(DIB_RGB_COLORS);
+        r->u32(fixed);
+        r->u32(bmi);
+        r->u32(fixed + bmi);
+        r->u32(uint32_t(bitsSize));
+    } else {
+        r->i32v(xSrc);
+        r->i32v(ySrc);
+        r->i32v(wSrc);
+        r->i32v(hSrc);
+        r->u32(fixed);
+        r->u32(bmi);
+        r->u32(fixed + bmi);
+        r->u32(uint32_t(bitsSize));
+        r->u32(DIB_RGB_COLORS);
+        r->u32(SRCCOPY);
+        r->i32v(wDest);
+        r->i32v(hDest);
+    }
+    BITMAPINFOHEADER out = h;
+    out.biSize = 40;
+    out.biClrUsed = colorCount;
+    out.biSizeImage = uint32_t(bitsSize);
+    const uint8_t* hb = reinterpret_cast<const uint8_t*>(&out);
+    r->buf.insert(r->buf.end(), hb, hb + 40);
+    for (uint32_t i = 0; i < colorCount; ++i) {
+        const RGBQUAD& c = colors[i];
+        r->buf.insert(r->buf.end(), {c.rgbBlue, c.rgbGreen, c.rgbRed, 0});
+    }
+    const uint8_t* b = static_cast<const uint8_t*>(bits);
+    r->buf.insert(r->buf.end(), b, b + bitsSize);
+    return r->end(at);
+}
+
 namespace {
 std::set<HENHMETAFILE>& metafiles() {
     static std::set<HENHMETAFILE> m;
@@ -283,7 +368,7 @@ PfMetafile* pf::adoptMetafile(PfMetafile* mf) {
     return mf;
 }
 
-HDC CreateEnhMetaFileA(HDC ref, const char* file, const RECT* frame, const char*) {
+HDC CreateEnhMetaFileA(HDC ref, const char* file, const RECT* frame, const char* description) {
     if (!file || !*file) return nullptr;
     FILE* f = std::fopen(file, "wb");
     if (!f) return nullptr;
@@ -307,10 +392,15 @@ HDC CreateEnhMetaFileA(HDC ref, const char* file, const RECT* frame, const char*
         r->frame = *frame;
         r->frameGiven = true;
     }
+    // The description's text and the two terminating nulls of its form.
+    if (description && *description) {
+        for (const char* c = description; *c; ++c) r->description.push_back(char16_t(uint8_t(*c)));
+        r->description.append(2, u'\0');
+    }
     dc->emf = r;
     recorders().insert(r);
     // The header is written again, complete, at the close.
-    writeHeader(*r, u"");
+    writeHeader(*r, r->description);
     r->bytes = uint32_t(r->buf.size());
     r->records = 1;
     return dc;
@@ -338,7 +428,7 @@ HENHMETAFILE CloseEnhMetaFile(HDC dc) {
         }
         std::vector<uint8_t> body;
         body.swap(r->buf);
-        writeHeader(*r, u"");
+        writeHeader(*r, r->description);
         good = std::fseek(r->file, 0, SEEK_SET) == 0 && std::fwrite(r->buf.data(), 1, r->buf.size(), r->file) == r->buf.size();
         r->buf.clear();
     }
@@ -450,7 +540,8 @@ BOOL TextOutA(HDC dc, int x, int y, const char* text, int count) {
     r->u32(strOff + strBytes);   // character advances follow the text
     r->buf.insert(r->buf.end(), text, text + n);
     while ((r->buf.size() - at) % 4) r->buf.push_back(0);
-    for (uint32_t k = 0; k < n; ++k) r->u32(0);
+    // Readers place each character by these advances.
+    for (int32_t a : pf::textAdvances(text, n)) r->i32v(a);
     return r->end(at) ? PF_TRUE : PF_FALSE;
 }
 

@@ -36,6 +36,19 @@ struct PfBrush : PfGdiObject {
     LOGBRUSH brush{};
 };
 
+// A DIB section: its header as a BMP file has it (bottom row first, positive height), the
+// colour table and the bits.
+struct PfDib : PfGdiObject {
+    PfDib() : PfGdiObject(kPfGdiBitmap) {}
+    BITMAPINFOHEADER header{};
+    std::vector<RGBQUAD> colors;
+    std::vector<uint8_t> bits;
+};
+struct PfPalette : PfGdiObject {
+    PfPalette() : PfGdiObject(kPfGdiPalette) {}
+    std::vector<PALETTEENTRY> entries;
+};
+
 // A metafile handle: its file and, once read, its bytes.
 struct PfMetafile {
     std::string file;
@@ -151,4 +164,26 @@ void resetMetafiles();
 bool liveMetafile(PfMetafile* mf);
 PfMetafile* adoptMetafile(PfMetafile* mf);
 void resetCom();
+
+// The layout of an uncompressed DIB of that header: colour-table entries, row stride and
+// bits; false when the header is not one (size, planes, depth, compression, dimensions).
+bool dibLayout(const BITMAPINFOHEADER& h, uint32_t* colors, uint32_t* stride, uint64_t* bytes);
+// A DIB as a top-down RGB24 cairo surface; null when the colours or bits are too few.
+struct _cairo_surface* dibSurface(const BITMAPINFOHEADER& h, const RGBQUAD* colors, uint32_t colorCount,
+                                  const uint8_t* bits, size_t bitsSize);
+// Paints the source rectangle (rows from the bottom) of img over the destination rectangle
+// of a memory DC's bitmap; false without one.
+bool paintOnBitmap(HDC dc, struct _cairo_surface* img, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc,
+                   int wSrc, int hSrc);
+// The same onto a cairo context in its current units.
+void paintImage(struct _cairo* cr, struct _cairo_surface* img, double xDest, double yDest, double wDest, double hDest,
+                int xSrc, int ySrc, int wSrc, int hSrc);
+// Metafile DCs record bitmaps and palettes.
+bool emfDib(HDC dc, bool blt, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+            const BITMAPINFOHEADER& h, const RGBQUAD* colors, uint32_t colorCount, const void* bits, size_t bitsSize);
+bool emfPalette(HDC dc, HPALETTE pal);
+// The advance of each character of text in the font the player draws text with, in its
+// units (pixels of a 12-pixel sans-serif font).
+std::vector<int32_t> textAdvances(const char* text, size_t n);
+bool emfRealize(HDC dc);
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "bmp_files.h"
 #include "plot_tools.h"
 
 namespace {
@@ -95,15 +96,78 @@ TEST_F(EmfBmp, MalformedMetafilesAreRefused) {
     };
     for (const auto& c : cases) {
         const std::string emf = path("bad.emf");
-        std::FILE* f = std::fopen(emf.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(c.bytes.data(), 1, c.bytes.size(), f);
-        std::fclose(f);
+        ASSERT_TRUE(spit(emf, c.bytes));
         EXPECT_EQ(d_emf_to_bmp(emf.c_str(), path("bad.bmp").c_str(), 100, 100), 1) << c.name;
     }
     EXPECT_EQ(d_emf_to_bmp(path("missing.emf").c_str(), path("bad.bmp").c_str(), 10, 10), 1);
     EXPECT_EQ(d_emf_to_bmp(path("picture.emf").c_str(), path("bad.bmp").c_str(), -1, 10), 1);
     EXPECT_EQ(d_emf_to_bmp(path("picture.emf").c_str(), path("bad.bmp").c_str(), 100000, 10), 1);
+}
+
+// The offset of the first record of a type, past the header; npos when there is none.
+size_t recordAt(const std::string& s, uint32_t type) {
+    uint32_t at = 0;
+    std::memcpy(&at, s.data() + 4, 4);
+    while (at + 8 <= s.size()) {
+        uint32_t t = 0, size = 0;
+        std::memcpy(&t, s.data() + at, 4);
+        std::memcpy(&size, s.data() + at + 4, 4);
+        if (t == type) return at;
+        if (size < 8) break;
+        at += size;
+    }
+    return std::string::npos;
+}
+
+TEST_F(EmfBmp, MalformedBitmapRecordsAreRefused) {
+    // A BITBLT record from a bitmap, a STRETCHDIBITS record and a palette from a background.
+    const std::string bmp = path("src.bmp"), blt = path("blt.emf"), bg = path("bg.emf");
+    ASSERT_TRUE(writeBmp(bmp, 16, 8, {{255, 255, 255}, {255, 0, 0}}, [](int x, int) { return x % 2; }));
+    ASSERT_EQ(d_bmp_to_emf(bmp.c_str(), blt.c_str()), 1);
+    ASSERT_TRUE(writeBmp(bg + ".bmp", 16, 8, {{255, 255, 255}, {0, 0, 255}}, [](int x, int) { return x % 2; }));
+    DplotParam p = record();
+    p.plotBackground = 1;
+    ASSERT_EQ(d_emf_open(bg.c_str(), &p), 0);
+    ASSERT_EQ(d_emf_close(), 0);
+    const std::string b = slurp(blt), g = slurp(bg);
+    const size_t bb = recordAt(b, 76), sd = recordAt(g, 81), cp = recordAt(g, 49), sp = recordAt(g, 48);
+    ASSERT_NE(bb, std::string::npos);
+    ASSERT_NE(sd, std::string::npos);
+    ASSERT_NE(cp, std::string::npos);
+    ASSERT_NE(sp, std::string::npos);
+    // Both play as written.
+    EXPECT_EQ(d_emf_to_bmp(blt.c_str(), path("ok.bmp").c_str(), 32, 16), 0);
+    EXPECT_EQ(d_emf_to_bmp(bg.c_str(), path("ok.bmp").c_str(), 32, 16), 0);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"blt: header past the record", patched(b, bb + 84, 1u << 20)},
+        {"blt: header too short", patched(b, bb + 88, 20)},
+        {"blt: bits past the record", patched(b, bb + 96, 1u << 30)},
+        {"blt: bits fewer than the rows", patched(b, bb + 96, 8)},
+        {"blt: a huge width", patched(b, bb + 100 + 4, 1u << 30)},
+        {"blt: depth 7", patched(b, bb + 100 + 12, 0x00070001u)},
+        {"blt: more colours than the table holds", patched(b, bb + 100 + 32, 200)},
+        {"stretch: header past the record", patched(g, sd + 48, 1u << 20)},
+        {"stretch: bits past the record", patched(g, sd + 60, 1u << 30)},
+        {"stretch: compressed", patched(g, sd + 80 + 16, 1)},
+        {"palette: too many entries", patched(g, cp + 12, 0xFFFF0300u)},
+        {"palette: handle past the table", patched(g, cp + 8, 1000)},
+        {"palette: selecting one never made", patched(g, sp + 8, 900)},
+    };
+    for (const auto& c : cases) {
+        const std::string emf = path("badbits.emf");
+        ASSERT_TRUE(spit(emf, c.bytes));
+        EXPECT_EQ(d_emf_to_bmp(emf.c_str(), path("bad.bmp").c_str(), 32, 16), 1) << c.name;
+    }
+}
+
+TEST_F(EmfBmp, AFullDiskFailsTheBitmap) {
+    LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
+    const std::string emf = scene();
+    FullDisk full;
+    EXPECT_EQ(d_emf_to_bmp(emf.c_str(), full.file(), 100, 100), 1);
 }
 
 }  // namespace

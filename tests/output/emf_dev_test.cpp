@@ -12,6 +12,8 @@
 #include "disp/plotdc.h"
 #include "norx_core.h"
 #include "platform/platform.h"
+#include "bmp_files.h"
+#include "picture_tools.h"
 #include "plot_tools.h"
 
 namespace {
@@ -52,7 +54,8 @@ EmfWalk walk(const std::string& file) {
             return w;
         }
         w.records.emplace_back(type, std::string(p, size));
-        if (type == U_EMR_EXTCREATEPEN || type == U_EMR_CREATEBRUSHINDIRECT || type == U_EMR_SELECTOBJECT) {
+        if (type == U_EMR_EXTCREATEPEN || type == U_EMR_CREATEBRUSHINDIRECT || type == U_EMR_SELECTOBJECT ||
+            type == U_EMR_CREATEPALETTE || type == U_EMR_SELECTPALETTE) {
             uint32_t h;
             std::memcpy(&h, p + 8, 4);
             if (!(h & 0x80000000u)) maxHandle = std::max(maxHandle, h);
@@ -135,6 +138,13 @@ TEST_F(Emf, ASceneWalksCleanWithExactHeaderCounts) {
     EXPECT_GT(w.count(U_EMR_STROKEPATH), 5);
     EXPECT_GE(w.count(U_EMR_STROKEANDFILLPATH), 4);
     EXPECT_EQ(w.count(U_EMR_EXTTEXTOUTA), 1);
+    // Readers place the characters by their advances: none may be 0.
+    for (const auto& r : w.records)
+        if (r.first == U_EMR_EXTTEXTOUTA) {
+            const uint32_t n = w.word(r.second, 44), dx = w.word(r.second, 72);
+            ASSERT_EQ(n, 4u);
+            for (uint32_t k = 0; k < n; ++k) EXPECT_GT(int32_t(w.word(r.second, dx + 4 * k)), 0) << k;
+        }
     // The plot area clips everything: the bounds lie on the page.
     const double u = units();
     EXPECT_GE(w.bounds[0], 0);
@@ -239,6 +249,202 @@ TEST_F(Emf, APrinterThatCannotBeHadFailsTheOpen) {
     QmDispPubVars::get()->plot.lineScale = 5.0f;
     EXPECT_EQ(d_emf_open(path("none.emf").c_str(), &p), 1);
     EXPECT_EQ(lineScale(), 5.0f);
+}
+
+// The scenes of the table: each kind of drawing alone, on a page of 160 x 120 mm.
+const DwireAt kRed = wire(255, 0, 0, 0, 2), kBlue = wire(0, 0, 255, 0, 2);
+
+void lines(DspDevTable& t) {
+    t.devSetAttrib(&kRed);
+    const float a[2] = {10, 10}, b[2] = {150, 110}, c[2] = {10, 110}, d[2] = {150, 10};
+    t.devLine2(a, b);
+    t.devLine2(c, d);
+}
+void clippedPolylines(DspDevTable& t) {
+    t.devSetAttrib(&kBlue);
+    const float pl[10] = {20, 20, 220, 60, 100, 100, -50, 100, 30, 60};
+    t.devPolyline2(5, pl);
+}
+void holedPolygon(DspDevTable& t) {
+    DfaceDspAt face{};
+    face.front = {0, 200, 0};
+    t.devSetFaceAttrib(&face);
+    const float sq[16] = {20, 10, 100, 10, 100, 90, 20, 90, 40, 30, 80, 30, 80, 70, 40, 70};
+    const i32 counts[2] = {4, 4};
+    t.devPolygon2(2, counts, 8, sq);
+}
+void primitives(DspDevTable& t) {
+    t.devSetAttrib(&kRed);
+    const float tri[12] = {10, 20, 40, 20, 25, 50, 60, 20, 50, 50, 70, 50};
+    t.devPrimitive2(4, 6, tri);
+    const float strip[10] = {90, 20, 90, 50, 110, 20, 110, 50, 130, 30};
+    t.devPrimitive2(5, 5, strip);
+    const float fan[10] = {40, 100, 20, 80, 40, 70, 60, 80, 60, 100};
+    t.devPrimitive2(6, 5, fan);
+}
+void text(DspDevTable& t) {
+    t.devSetAttrib(&kBlue);
+    const float at[2] = {30, 60};
+    t.devText2(at, "Plot");
+}
+void facets(DspDevTable& t) {
+    t.devSetAttrib(&kBlue);
+    Dfacet f{};
+    const float v[3][3] = {{-60, -40, 0}, {50, -40, 0}, {0, 300, 0}};
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 3; ++j) f.v[k][j] = v[k][j];
+    t.devFacetSet3(1, &f);
+}
+void treePolylines(DspDevTable& t) {
+    t.devSetAttrib(&kRed);
+    const DhierNode nodes[3] = {{5, 1, 0, 2}, {0, 0xFFFFFFFFu, 0, 1}, {0, 0xFFFFFFFFu, 1, 2}};
+    const float verts[12] = {-70, -50, 0, 0, 0, 40, 0, 0, 60, -50, 0, 0};
+    t.devHierPline3(1.0, 2, nullptr, nullptr, nodes, verts);
+}
+void overBackground(DspDevTable& t) {
+    t.devSetAttrib(&kRed);
+    const float a[2] = {10, 60}, b[2] = {150, 60};
+    t.devLine2(a, b);
+}
+
+// The backgrounds, 80 x 60 pixels over the page: a green block bottom left on white in 8
+// bits, a blue block top right in 24.
+bool background(const std::string& file, int bits) {
+    if (bits == 8)
+        return writeBmp(file, 80, 60, {{255, 255, 255}, {0, 200, 0}}, [](int x, int y) { return x < 30 && y > 35 ? 1 : 0; });
+    return writeBmp(file, 80, 60, {}, [](int x, int y) { return x > 50 && y < 20 ? 0x0000FFu : 0xFFFFFFu; });
+}
+
+TEST_F(Emf, SceneTableWalksCleanAndLibreOfficeDrawsWhatThePlayerDraws) {
+    unitView();
+    const struct {
+        const char* name;
+        Draw draw;
+        int background;   // bits of the background bitmap, 0 for none
+        bool picture;     // compared with LibreOffice's (text is drawn in other fonts)
+    } scenes[] = {
+        {"lines", lines, 0, true},
+        {"clipped polylines", clippedPolylines, 0, true},
+        {"holed polygon", holedPolygon, 0, true},
+        {"primitives 4, 5 and 6", primitives, 0, true},
+        {"text", text, 0, false},
+        {"facets", facets, 0, true},
+        {"tree polylines", treePolylines, 0, true},
+        {"8-bit background", overBackground, 8, true},
+        {"24-bit background", overBackground, 24, true},
+    };
+    const double u = units();
+    std::vector<std::string> emfs, bmps, names;
+    for (size_t i = 0; i < sizeof scenes / sizeof scenes[0]; ++i) {
+        const auto& c = scenes[i];
+        SCOPED_TRACE(c.name);
+        const std::string base = "scene" + std::to_string(i);
+        if (c.background) {
+            ASSERT_TRUE(background(path(base + ".emf.bmp"), c.background));
+        }
+        const std::string f = write(base, [&](DplotParam& p) {
+            p.plotClip = 1;
+            p.plotBackground = c.background != 0;
+        }, c.draw);
+        EXPECT_FALSE(LuFileExists((f + ".bmp").c_str())) << "the companion bitmap is gone";
+        const EmfWalk w = walk(f);
+        ASSERT_TRUE(w.ok) << w.why;
+        EXPECT_EQ(w.count(U_EMR_STRETCHDIBITS), c.background ? 1 : 0);
+        EXPECT_EQ(w.count(U_EMR_CREATEPALETTE), c.background ? 1 : 0);
+        // Clipped to the page.
+        EXPECT_GE(w.bounds[0], 0);
+        EXPECT_GE(w.bounds[1], 0);
+        EXPECT_LE(w.bounds[2], int32_t(160 * u + 1));
+        EXPECT_LE(w.bounds[3], int32_t(120 * u + 1));
+        if (c.background) {
+            EXPECT_EQ(w.bounds[0], 0);
+            EXPECT_GE(w.bounds[2], int32_t(160 * u) - 2) << "the bitmap covers the page";
+        }
+        if (!c.picture) continue;
+        const std::string bmp = path(base + "-player.bmp");
+        ASSERT_EQ(d_emf_to_bmp(f.c_str(), bmp.c_str(), 320, 240), 0);
+        emfs.push_back(f);
+        bmps.push_back(bmp);
+        names.push_back(c.name);
+    }
+    const std::vector<std::string> pngs = libreOfficePngs(emfs);
+    ASSERT_EQ(pngs.size(), emfs.size());
+    for (size_t i = 0; i < pngs.size(); ++i) {
+        const Picture lo = readImage(pngs[i]), mine = readImage(bmps[i]);
+        ASSERT_GT(lo.w, 0) << names[i];
+        ASSERT_EQ(mine.w, 320) << names[i];
+        expectSameInks(pageMasks(lo, 160, 120), fittedMasks(mine, 160, 120), names[i]);
+    }
+}
+
+TEST_F(Emf, ABackgroundOfATurnedPlotHasItsSidesExchanged) {
+    const double u = units();
+    for (i32 rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        const std::string f = path("turned.emf");
+        ASSERT_TRUE(background(f + ".bmp", 24));
+        const std::string out = write("turned", [&](DplotParam& p) {
+            p.plotBackground = 1;
+            p.plotRotation = rotation;
+        }, nullptr);
+        const EmfWalk w = walk(out);
+        ASSERT_TRUE(w.ok) << w.why;
+        for (const auto& r : w.records) {
+            if (r.first != U_EMR_STRETCHDIBITS) continue;
+            const int32_t cx = int32_t(w.word(r.second, 72)), cy = int32_t(w.word(r.second, 76));
+            const int32_t W = int32_t(std::trunc(160 * u + 0.5)), H = int32_t(std::trunc(120 * u + 0.5));
+            const bool turned = rotation == 90 || rotation == 270;
+            EXPECT_EQ(cx, turned ? H : W);
+            EXPECT_EQ(cy, turned ? W : H);
+            EXPECT_EQ(w.word(r.second, 40), 80u) << "the whole bitmap";
+            EXPECT_EQ(w.word(r.second, 44), 60u);
+        }
+        EXPECT_EQ(w.count(U_EMR_STRETCHDIBITS), 1);
+    }
+}
+
+TEST_F(Emf, ABackgroundThatCannotBeLoadedFailsTheOpen) {
+    const std::string f = path("nobg.emf");
+    std::FILE* b = std::fopen((f + ".bmp").c_str(), "wb");
+    ASSERT_NE(b, nullptr);
+    std::fputs("not a bitmap", b);
+    std::fclose(b);
+    DplotParam p = record();
+    p.plotBackground = 1;
+    QmDispPubVars::get()->plot.lineScale = 5.0f;
+    EXPECT_EQ(d_emf_open(f.c_str(), &p), 1);
+    EXPECT_EQ(lineScale(), 5.0f);
+    EXPECT_FALSE(LuFileExists((f + ".bmp").c_str()));
+    EXPECT_TRUE(walk(f).ok) << "the file is closed whole";
+}
+
+TEST_F(Emf, ABitmapBecomesAMetafileThatPlaysItBack) {
+    const std::string bmp = path("tobe.bmp"), emf = path("tobe.emf"), back = path("back.bmp");
+    ASSERT_TRUE(writeBmp(bmp, 40, 30, {}, [](int x, int y) { return x < 20 ? 0xFF0000u : y < 10 ? 0x0000FFu : 0xFFFFFFu; }));
+    ASSERT_EQ(d_bmp_to_emf(bmp.c_str(), emf.c_str()), 1);
+    const EmfWalk w = walk(emf);
+    ASSERT_TRUE(w.ok) << w.why;
+    EXPECT_EQ(w.count(U_EMR_BITBLT), 1);
+    const std::string& h = w.records[0].second;
+    const uint32_t chars = w.word(h, 60), off = w.word(h, 64);
+    ASSERT_GE(chars, 18u);
+    std::string desc;
+    for (uint32_t k = 0; k < 18; ++k) desc += h[off + 2 * k];
+    EXPECT_EQ(desc, "Created by Tolvane");
+    EXPECT_EQ(w.bounds[0], 0);
+    EXPECT_EQ(w.bounds[2], 39);
+    EXPECT_EQ(w.bounds[3], 29);
+    // Played back at its own size: the same pixels.
+    ASSERT_EQ(d_emf_to_bmp(emf.c_str(), back.c_str(), 40, 30), 0);
+    const Picture p = readImage(back);
+    ASSERT_EQ(p.w, 40);
+    ASSERT_EQ(p.h, 30);
+    const auto px = [&](int x, int y) { return std::vector<int>(p.at(x, y), p.at(x, y) + 3); };
+    EXPECT_EQ(px(5, 5), (std::vector<int>{255, 0, 0}));
+    EXPECT_EQ(px(30, 5), (std::vector<int>{0, 0, 255}));
+    EXPECT_EQ(px(30, 25), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(d_bmp_to_emf(path("missing.bmp").c_str(), emf.c_str()), 0);
+    EXPECT_EQ(d_bmp_to_emf(bmp.c_str(), "/nonexistent/dir/x.emf"), 0);
 }
 
 }  // namespace

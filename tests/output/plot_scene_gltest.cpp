@@ -14,6 +14,7 @@
 #include "gl_fixture.h"
 #include "hpgl_reader.h"
 #include "norx_core.h"
+#include "picture_tools.h"
 #include "plot_tools.h"
 
 namespace {
@@ -114,20 +115,6 @@ Mask cells(const Mask& m) {
     return c;
 }
 
-// Cells inked in a with no inked cell of b next to them.
-int strays(const Mask& a, const Mask& b) {
-    int n = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) {
-            if (!a.at(x, y)) continue;
-            bool near = false;
-            for (int dy = -1; dy <= 1 && !near; ++dy)
-                for (int dx = -1; dx <= 1 && !near; ++dx) near = b.at(x + dx, y + dy);
-            n += !near;
-        }
-    return n;
-}
-
 Mask flipped(const Mask& m) {
     Mask f(m.w, m.h);
     for (int y = 0; y < m.h; ++y)
@@ -151,41 +138,21 @@ void expectSamePicture(const Mask& screen, const Mask& plot, const char* what) {
     SCOPED_TRACE(picture(a, b));
     EXPECT_GT(a.count(), 40) << "the screen shows the scene";
     EXPECT_GT(b.count(), 40) << what << " shows the scene";
-    EXPECT_LE(strays(a, b), 1) << what << " misses what the screen shows";
-    EXPECT_LE(strays(b, a), 1) << what << " shows what the screen does not";
-    EXPECT_GT(strays(flipped(b), a), 10) << "an upside-down " << what << " would not pass";
+    EXPECT_LE(strayCells(a, b), 1) << what << " misses what the screen shows";
+    EXPECT_LE(strayCells(b, a), 1) << what << " shows what the screen does not";
+    EXPECT_GT(strayCells(flipped(b), a), 10) << "an upside-down " << what << " would not pass";
 }
 
-// The fields of a P6 header, past comments.
-bool ppmHeader(const std::string& s, int* fields, size_t* off) {
-    size_t i = 2;
-    for (int k = 0; k < 3; ++k) {
-        while (i < s.size() && (std::isspace(static_cast<unsigned char>(s[i])) || s[i] == '#')) {
-            if (s[i] == '#') i = s.find('\n', i);
-            if (i == std::string::npos) return false;
-            ++i;
-        }
-        fields[k] = std::atoi(s.c_str() + i);
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
-    }
-    *off = i + 1;
-    return s.compare(0, 2, "P6") == 0;
-}
-
-// The ink of a P6 picture two pixels a millimetre, as millimetre cells with y up.
-Mask ppmInk(const std::string& file) {
-    const std::string s = slurp(file);
-    int f[3] = {0, 0, 0};
-    size_t off = 0;
-    if (!ppmHeader(s, f, &off)) return Mask();
-    const int w = f[0], h = f[1];
+// The ink of a picture of the page as millimetre cells with y up: pixel (x, y) at millimetre
+// ((x - ox) / scale, (y - oy) / scale).
+Mask pictureInk(const Picture& p, double scale, double ox, double oy) {
     Mask m(kW, kH);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const size_t at = off + (size_t(y) * w + x) * 3;
-            if (at + 2 >= s.size()) continue;
-            const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data() + at);
-            if (p[0] < 200 || p[1] < 200 || p[2] < 200) m.set(x / 2, (h - 1 - y) / 2);
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const unsigned char* c = p.at(x, y);
+            if (c[0] >= 200 && c[1] >= 200 && c[2] >= 200) continue;
+            const double mx = (x + 0.5 - ox) / scale, my = (y + 0.5 - oy) / scale;
+            if (mx >= 0 && my >= 0 && mx < kW && my < kH) m.set(int(mx), kH - 1 - int(my));
         }
     return m;
 }
@@ -258,7 +225,7 @@ TEST_F(PlotScene, TheSceneOnTheScreenAndOnBothPlotsAlike) {
     expectGsClean(eps);
     const RunResult r = gs(eps, "ppmraw", eps + ".ppm", "50.8");
     ASSERT_EQ(r.status, 0) << r.output;
-    expectSamePicture(onScreen, ppmInk(eps + ".ppm"), "the EPS page");
+    expectSamePicture(onScreen, pictureInk(readImage(eps + ".ppm"), 2, 0, 0), "the EPS page");
     EXPECT_NE(gsText(eps).find("Plot"), std::string::npos);
 
     expectHp2xxClean(plt);
@@ -269,6 +236,36 @@ TEST_F(PlotScene, TheSceneOnTheScreenAndOnBothPlotsAlike) {
     EXPECT_EQ(hp.labels()[0].text, "Plot");
     EXPECT_NEAR(hp.labels()[0].x, 64, 0.01);
     EXPECT_NEAR(hp.labels()[0].y, kH - 112, 0.01);
+}
+
+TEST_F(PlotScene, TheMetafileInLibreOfficeAndInTheConverterShowsWhatTheScreenShows) {
+    const Mask onScreen = screen();
+    // Referenced to the display.
+    DplotParam rec = rec_;
+    rec.savedPrinterOn = 1;
+    LgPlotParam = rec;
+    const std::string emf = path("scene.emf"), bmp = path("scene-emf.bmp");
+    ASSERT_EQ(d_emf_open(emf.c_str(), &rec), 0);
+    diSetDspDev(kDspDevEmf);
+    scene(0);
+    ASSERT_EQ(d_emf_close(), 0);
+    diSetDspDev(kDspDevScreen);
+
+    ASSERT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 2 * kW, 2 * kH), 0);
+    const Picture converted = readImage(bmp);
+    ASSERT_EQ(converted.w, 2 * kW);
+    const Mask mine = pictureInk(converted, 2, 0, 0);
+    expectSamePicture(onScreen, mine, "the converter's bitmap");
+
+    const std::vector<std::string> pngs = libreOfficePngs({emf});
+    ASSERT_EQ(pngs.size(), 1u);
+    const Picture page = readImage(pngs[0]);
+    ASSERT_GT(page.w, 0);
+    const double s = 96 / 25.4;
+    const Mask lo = pictureInk(page, s, (page.w - kW * s) / 2, (page.h - kH * s) / 2);
+    expectSamePicture(onScreen, lo, "LibreOffice's page");
+    // The converter's pixels and LibreOffice's, colour by colour.
+    expectSameInks(pageMasks(page, kW, kH), fittedMasks(converted, kW, kH), "the converter against LibreOffice");
 }
 
 }  // namespace

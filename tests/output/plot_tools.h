@@ -59,6 +59,14 @@ inline std::string scratchDir() {
 }
 inline std::string path(const std::string& name) { return scratchDir() + "/" + name; }
 
+// Writes bytes as the whole file; false when it cannot be written.
+inline bool spit(const std::string& file, const std::string& bytes) {
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
 // The first bytes of text, as many as expected has.
 inline std::string head(const std::string& text, const std::string& expected) { return text.substr(0, expected.size()); }
 

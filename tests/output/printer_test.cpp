@@ -11,15 +11,24 @@
 #include "cups_fixture.h"
 #include "disp/plotdc.h"
 #include "disp/printer.h"
+#include "disp/views.h"
 #include "norx/mem.h"
 #include "output/printer_cache.h"
 #include "platform/platform.h"
+#include "picture_tools.h"
 #include "plot_tools.h"
 
 namespace {
 using namespace plottest;
 
 int cancelDialog(const char*, DEVMODEA*) { return IDCANCEL; }
+
+// What the dialog was shown: orientation, paper length and width.
+int gShown[3] = {0, 0, 0};
+int recordDialog(const char*, DEVMODEA* m) {
+    gShown[0] = m->dmOrientation, gShown[1] = m->dmPaperLength, gShown[2] = m->dmPaperWidth;
+    return IDOK;
+}
 
 class Printer : public PlotTest {
 protected:
@@ -177,8 +186,11 @@ TEST_F(Printer, DcOf600DpiPrinter) {
 
     LgPlotParam.paperWidthMm = 297;
     LgPlotParam.paperHeightMm = 210;
+    LgPlotParam.printPrompt = 1;
+    PfSetPrintDialogHook(recordDialog);
     dc = diPlotPrtDCOpen("plot1", rect, printable, &units);
     ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(std::vector<int>(gShown, gShown + 3), (std::vector<int>{DMORIENT_LANDSCAPE, 2970, 2100}));
     EXPECT_GT(GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT)) << "landscape";
     EXPECT_EQ(rect[2], 29701);
     EXPECT_EQ(rect[3], 21002);
@@ -196,6 +208,49 @@ TEST_F(Printer, DcFailuresLeaveNoHandle) {
     EXPECT_EQ(diPlotPrtDCOpen("nowhere", rect, printable, &units), nullptr);
     EXPECT_EQ(diPlotPrtDCOpen("queue001", rect, printable, &units), nullptr) << "no paper list";
     EXPECT_EQ(PfOpenPrinterCount(), 0);
+}
+
+// With the spooler there: an empty saved name still gives the display, and no printer is
+// opened for it.
+TEST_F(Printer, AnEmptySavedNameGivesTheDisplay) {
+    LgPlotParam.savedPrinterOn = 1;
+    LgPlotParam.savedPrinterName[0] = '\0';
+    i32 rect[4], printable[4];
+    double units = 0;
+    HDC dc = diPlotPrtDCOpen("DEFAULT", rect, printable, &units);
+    ASSERT_NE(dc, nullptr);
+    HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
+    for (int cap : {HORZRES, VERTRES, HORZSIZE, LOGPIXELSX}) EXPECT_EQ(GetDeviceCaps(dc, cap), GetDeviceCaps(screen, cap)) << cap;
+    DeleteDC(screen);
+    EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 0) << "no printer page";
+    EXPECT_LT(units, 600 / 25.4);
+    EXPECT_EQ(PfOpenPrinterCount(), 0);
+    diPlotPrtDCClose(dc);
+}
+
+// A4 on the test printer: the window fitted to 210 x 297 mm; world units per millimetre.
+TEST_F(Printer, PrintScaleOfTheActiveView) {
+    const struct {
+        const char* name;
+        i32 w, h;
+        float aspect;
+        double expected;   // window pixels per page millimetre over pixels per world unit
+    } cases[] = {
+        {"width limits", 400, 400, 1, 400.0 / 210 / 2},
+        {"height limits", 400, 800, 1, 800.0 / 297 / 2},
+        {"tall pixels: the window is as high as wide", 400, 800, 2, 400.0 / 210 / 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DwinRec* win = QmDispPubVars::get()->win;
+        win->width = c.w;
+        win->height = c.h;
+        win->pixelAspect = c.aspect;
+        DviewRec* v = QmDispPubVars::get()->curVu;
+        v->extent = 200;
+        ASSERT_EQ(diSetVuPort(win->active, 0, 0, 1, 1), 0);
+        EXPECT_NEAR(diPrintScaleFromActView(), c.expected, 1e-3) << v->sx;
+    }
 }
 
 // The test queue's file once its job is through: pstops ends it with the trailer.
@@ -220,6 +275,12 @@ TEST_F(Printer, APlotPrintsAsOneJob) {
     dev().devSetAttrib(&red);
     const float a[2] = {5, 5}, b[2] = {155, 115};
     dev().devLine2(a, b);
+    DfaceDspAt face{};
+    face.front = {0, 0, 255};
+    dev().devSetFaceAttrib(&face);
+    const float sq[16] = {20, 60, 70, 60, 70, 110, 20, 110, 30, 70, 60, 70, 60, 100, 30, 100};
+    const i32 counts[2] = {4, 4};
+    dev().devPolygon2(2, counts, 8, sq);
     ASSERT_EQ(d_emf_close(), 0);
 
     // Printed on A3 from the lower tray, twice.
@@ -249,14 +310,28 @@ TEST_F(Printer, APlotPrintsAsOneJob) {
     const RECT page{0, 0, GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT)};
     EXPECT_TRUE(PlayEnhMetaFile(dc, mf, &page));
     ASSERT_GT(EndPage(dc), 0);
-    EXPECT_GT(EndDoc(dc), 0);
+    const int id = EndDoc(dc);
+    EXPECT_GT(id, 0);
     DeleteEnhMetaFile(mf);
     diPlotPrtDCClose(dc);
 
     const std::string job = waitForJob(file);
     EXPECT_NE(job.find("numcopies(2)"), std::string::npos) << names.at(0) << " " << names.at(1);
     EXPECT_NE(job.find("*InputSlot Lower"), std::string::npos) << names.at(0) << " " << names.at(1);
-    EXPECT_EQ(run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", file}).status, 0);
+    // pstops writes no page size for this driver: the job's media says A3.
+    EXPECT_NE(cups_->jobAttribute(id, "media").find("iso_a3_297x420mm"), std::string::npos)
+        << cups_->jobAttribute(id, "media");
+    // ghostscript's page, a pixel a millimetre, shows what the converter's bitmap of the
+    // metafile shows over the same page.
+    const std::string ppm = path("job.ppm"), bmp = path("job.bmp");
+    const RunResult r = run({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-r25.4", "-sDEVICE=ppmraw",
+                             "-sOutputFile=" + ppm, file});
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 297, 420), 0);
+    const Picture printed = readImage(ppm), converted = readImage(bmp);
+    ASSERT_EQ(printed.w, 297);
+    ASSERT_EQ(printed.h, 420);
+    expectSameInks(fittedMasks(printed, 297, 420), fittedMasks(converted, 297, 420), "the printed page", 40);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "cups_fixture.h"
 
+#include <cups/cups.h>
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -76,6 +78,23 @@ PrivateCups::~PrivateCups() {
 std::string PrivateCups::jobFile(const char* queue) const { return dir_ + "/out/" + queue + ".ps"; }
 
 int PrivateCups::run(const std::vector<std::string>& argv) const { return spawn(argv, true); }
+
+std::string PrivateCups::jobAttribute(int job, const char* name) const {
+    ipp_t* req = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(job);
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(req, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, name);
+    ipp_t* resp = cupsDoRequest(CUPS_HTTP_DEFAULT, req, "/");
+    std::string out;
+    if (ipp_attribute_t* a = resp ? ippFindAttribute(resp, name, IPP_TAG_ZERO) : nullptr) {
+        char buf[1024];
+        ippAttributeString(a, buf, sizeof buf);
+        out = buf;
+    }
+    ippDelete(resp);
+    return out;
+}
 
 bool PrivateCups::setDefault(const char* queue) { return run({"/usr/sbin/lpadmin", "-d", queue}) == 0; }
 

@@ -33,6 +33,9 @@ public:
     int run(const std::vector<std::string>& argv) const;
     // Makes queue the server's default (there is none at the start).
     bool setDefault(const char* queue);
+    // The values of a job's attribute as the daemon answers Get-Job-Attributes (the history
+    // keeps finished jobs), comma-separated; empty when it has none.
+    std::string jobAttribute(int job, const char* name) const;
 
 private:
     bool start();

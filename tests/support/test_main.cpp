@@ -1,4 +1,5 @@
 // The GoogleTest main of every test program.
+#include <cairo.h>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -12,7 +13,11 @@ int main(int argc, char** argv) {
     for (const char* d : drivers)
         if (dlopen(d, RTLD_NOW | RTLD_NODELETE | RTLD_GLOBAL)) break;
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // cairo keeps the fonts that metafile text was measured and drawn with in a cache of its
+    // own until it is told to let them go.
+    cairo_debug_reset_static_data();
+    return result;
 }
 
 // Mesa's software driver keeps two buffers of every context that used feedback mode after

@@ -109,3 +109,26 @@ i32 d_emf_to_bmp(const char* emfName, const char* bmpName, i32 width, i32 height
     DeleteEnhMetaFile(mf);
     return ok ? 0 : 1;
 }
+
+i32 d_bmp_to_emf(const char* bmpName, const char* emfName) {
+    if (!bmpName || !emfName) return 0;
+    HBITMAP bmp = LoadImageA(nullptr, bmpName, IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION);
+    if (!bmp) return 0;
+    BITMAP info{};
+    bool ok = GetObjectA(bmp, sizeof info, &info) != 0;
+    HDC screen = ok ? GetDC(nullptr) : nullptr;
+    HDC mem = screen ? CreateCompatibleDC(screen) : nullptr;
+    HGDIOBJ old = mem ? SelectObject(mem, bmp) : nullptr;
+    HDC emf = old ? CreateEnhMetaFileA(mem, emfName, nullptr, "Created by Tolvane") : nullptr;
+    ok = emf && BitBlt(emf, 0, 0, info.bmWidth, info.bmHeight, mem, 0, 0, SRCCOPY);
+    if (emf) {
+        HENHMETAFILE mf = CloseEnhMetaFile(emf);
+        ok = ok && mf;
+        if (mf) DeleteEnhMetaFile(mf);
+    }
+    if (old) SelectObject(mem, old);
+    if (mem) DeleteDC(mem);
+    if (screen) ReleaseDC(nullptr, screen);
+    DeleteObject(bmp);
+    return ok ? 1 : 0;
+}

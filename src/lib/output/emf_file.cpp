@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "disp/QmDispVars.h"
 #include "disp/plotdc.h"
@@ -33,6 +35,43 @@ bool closeFile(EmfState& s) {
     if (!mf) return false;
     DeleteEnhMetaFile(mf);
     return true;
+}
+
+// Stretches the companion bitmap over the plot area (its sides exchanged for a plot turned
+// by 90 or 270 degrees) with its palette realised; false when a call fails.
+bool drawBackground(EmfState& s, const char* file) {
+    HBITMAP bmp = nullptr;
+    HPALETTE pal = nullptr;
+    if (diPlotBmpLoad(file, &bmp, &pal, 0, 0, 0) != 0) return false;
+    DIBSECTION ds{};
+    bool ok = GetObjectA(bmp, sizeof ds, &ds) == int(sizeof ds);
+    HPALETTE old = ok ? SelectPalette(s.dc, pal, PF_FALSE) : nullptr;
+    ok = old && RealizePalette(s.dc) != kGdiError;
+    if (ok) {
+        // The colour table rides behind the header, as a packed DIB has it.
+        std::vector<uint8_t> info(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD), 0);
+        std::memcpy(info.data(), &ds.dsBmih, sizeof ds.dsBmih);
+        if (ds.dsBmih.biClrUsed) {
+            HDC mem = CreateCompatibleDC(nullptr);
+            HGDIOBJ prev = mem ? SelectObject(mem, bmp) : nullptr;
+            ok = prev && GetDIBColorTable(mem, 0, ds.dsBmih.biClrUsed,
+                                          reinterpret_cast<RGBQUAD*>(info.data() + sizeof(BITMAPINFOHEADER))) ==
+                             ds.dsBmih.biClrUsed;
+            if (prev) SelectObject(mem, prev);
+            if (mem) DeleteDC(mem);
+        }
+        const auto at = [&](float v) { return static_cast<int>(std::trunc(v * s.scale + 0.5)); };
+        const int x0 = at(LgPlotArea[0]), x1 = at(LgPlotArea[1]), y0 = at(LgPlotArea[2]), y1 = at(LgPlotArea[3]);
+        int w = x1 - x0, h = y1 - y0;
+        const i32 rot = s.rec.plotRotation;
+        if (rot == 90 || rot == 270) std::swap(w, h);
+        ok = ok && StretchDIBits(s.dc, x0, y0, w, h, 0, 0, ds.dsBm.bmWidth, ds.dsBm.bmHeight, ds.dsBm.bmBits,
+                                 reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS, SRCCOPY) != 0;
+    }
+    if (old) SelectPalette(s.dc, old, PF_FALSE);
+    DeleteObject(bmp);
+    DeleteObject(pal);
+    return ok;
 }
 
 // The reference printer: the record's name whole, or the part before ";", or "DEFAULT".
@@ -105,7 +144,10 @@ i32 d_emf_open(const char* fileName, const DplotParam* plot) {
         return emfFail();
     }
     DeleteObject(old);
-    // Not built yet: the background bitmap (diPlotBmpLoad and StretchDIBits) when the record asks for one
+    if (plot->plotBackground && !drawBackground(s, bitmap.c_str())) {
+        dropBitmap();
+        return emfFail();
+    }
     dropBitmap();
     return 0;
 }

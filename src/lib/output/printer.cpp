@@ -292,8 +292,6 @@ i32 diPrinterPaperMarginGet(i32, double* top, double* bottom, double* left, doub
     return 0;
 }
 
-// Not built yet: diPrintScaleFromActView and diPrintActiveViewSetup (the active view set up for a page)
-
 i32 diPrinterServerInfoGet(const char* printer, char* server, i32 serverSize, char* share, i32 shareSize) {
     if (server && serverSize > 0) server[0] = '\0';
     if (share && shareSize > 0) share[0] = '\0';

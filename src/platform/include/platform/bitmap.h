@@ -55,3 +55,60 @@ UINT GetEnhMetaFileHeader(HENHMETAFILE mf, UINT size, ENHMETAHEADER* header);
 // Draws the metafile's frame into rect of a memory DC's bitmap. Unknown records are
 // skipped; a malformed record (sizes, offsets, counts, handles) stops the play with PF_FALSE.
 BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect);
+
+// Device-independent bitmaps loaded from BMP files (DIB sections): their bits stay as the
+// file has them, bottom row first, rows padded to 4 bytes, with the colour table of 1-, 4-
+// and 8-bit bitmaps.
+enum : UINT { IMAGE_BITMAP = 0 };
+enum : UINT { LR_LOADTRANSPARENT = 0x20, LR_LOADFROMFILE = 0x10, LR_CREATEDIBSECTION = 0x2000 };
+enum : DWORD { SRCCOPY = 0x00CC0020u };
+
+struct BITMAP {
+    int32_t bmType, bmWidth, bmHeight, bmWidthBytes;
+    uint16_t bmPlanes, bmBitsPixel;
+    void* bmBits;
+};
+struct DIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3];
+    void* dshSection;
+    DWORD dsOffset;
+};
+
+// A BMP file (uncompressed, 1, 4, 8, 24 or 32 bits, either row order) as a DIB section of
+// cx x cy pixels (its own size for 0); with LR_LOADTRANSPARENT the colour-table entry of
+// the first pixel becomes white. Only LR_LOADFROMFILE images; null for a missing, short or
+// malformed file.
+HGDIOBJ LoadImageA(HINSTANCE instance, const char* name, UINT type, int cx, int cy, UINT flags);
+// A bitmap's BITMAP (size of BITMAP) or DIBSECTION (size of DIBSECTION); the bytes written,
+// 0 for another object or a short buffer.
+int GetObjectA(HGDIOBJ obj, int size, void* out);
+// Colour-table entries of the DIB section selected into dc, from start; the number copied.
+UINT GetDIBColorTable(HDC dc, UINT start, UINT count, RGBQUAD* colors);
+
+// Palettes: kept and recorded, never used to map colours (every surface here is true colour).
+struct PALETTEENTRY {
+    uint8_t peRed, peGreen, peBlue, peFlags;
+};
+struct LOGPALETTE {
+    uint16_t palVersion, palNumEntries;
+    PALETTEENTRY palPalEntry[1];
+};
+HPALETTE CreatePalette(const LOGPALETTE* palette);
+HPALETTE CreateHalftonePalette(HDC dc);
+// Entries of a palette from start; the number copied (the palette's size for entries null).
+UINT GetPaletteEntries(HPALETTE palette, UINT start, UINT count, PALETTEENTRY* entries);
+// The palette selected before, null on failure.
+HPALETTE SelectPalette(HDC dc, HPALETTE palette, BOOL background);
+// The number of entries realised, kGdiError on failure.
+UINT RealizePalette(HDC dc);
+
+// Draws a DIB's source rectangle (from its bottom-left corner) stretched over the
+// destination rectangle, SRCCOPY only: recorded on a metafile DC, drawn on a memory DC's
+// bitmap. The number of rows drawn, 0 on failure.
+int StretchDIBits(HDC dc, int xDest, int yDest, int wDest, int hDest, int xSrc, int ySrc, int wSrc, int hSrc,
+                  const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
+// Copies width x height pixels of the DIB section selected into src, SRCCOPY only, onto a
+// metafile DC (recorded) or a memory DC's bitmap.
+BOOL BitBlt(HDC dc, int x, int y, int width, int height, HDC src, int xSrc, int ySrc, DWORD rop);
