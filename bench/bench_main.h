@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "disp/QmDispVars.h"
+#include "disp/coords.h"
+#include "disp/views.h"
 #include "platform/platform.h"
 
 namespace benchsupport {
@@ -34,6 +37,19 @@ inline HDC openWindow(int width, int height) {
     HGLRC ctx = wglCreateContext(dc);
     if (!ctx || !wglMakeCurrent(dc, ctx)) return nullptr;
     return dc;
+}
+
+// The window record sized to the size x size window, its view 0 the one shown view, `across`
+// units from side to side, and the installed device's view and matrices set from it.
+inline void showOneView(int size, double across) {
+    QmDispPubVars* pv = QmDispPubVars::get();
+    pv->win->width = size;
+    pv->win->height = size;
+    diInitVuWin(pv->win, 0, across);
+    pv->win->views[0].visible = 1;
+    pv->curVu = &pv->win->views[0];
+    pv->dev.dev.devSetView();
+    DspSetMat();
 }
 
 // Keeps the real times of every run by name, so that median ratios can be printed at the end.

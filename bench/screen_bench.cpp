@@ -28,16 +28,9 @@ bool setUp() {
     if (state) return state > 0;
     state = -1;
     if (!benchsupport::openWindow(kSize, kSize)) return false;
-    QmDispPubVars* pv = QmDispPubVars::get();
-    pv->win->width = kSize;
-    pv->win->height = kSize;
-    diInitVuWin(pv->win, 0, 200.0);
-    pv->win->views[0].visible = 1;
-    pv->curVu = &pv->win->views[0];
     diSetDspDev(kDspDevScreen);
     QmGLResetStates();
-    pv->dev.dev.devSetView();
-    DspSetMat();
+    benchsupport::showOneView(kSize, 200.0);
     QmGLLighting(0);
     QmGLColor(uint8_t(200), uint8_t(200), uint8_t(200));
     diZbufferSet(1);

@@ -24,6 +24,8 @@
 #include "disp/output.h"
 #include "disp/shaders.h"
 #include "disp/vbo.h"
+#include "disp/vbo_set.h"
+#include "disp/vbo_point.h"
 #include "disp/vbo_pin.h"
 #include "disp/vbo_stl.h"
 #include "disp/output.h"

@@ -31,10 +31,13 @@ public:
     unsigned bufferName(size_t i) const { return names_[i]; }
     int bufferFloats(size_t i) const { return floats_[i]; }
     const std::vector<int>& bufferCounts(size_t i) const { return counts_[i]; }
+    // A load could not make a GL buffer: the set gave up every buffer and its draw answers 0.
+    bool refused() const { return refused_; }
 
 protected:
     // Uploads g as the next buffer; false when its GL buffer could not be made.
     bool upload(const EdgeGroup& g);
+    void release();
     void drawBuffer(size_t i) const;
 
     std::vector<unsigned> names_;
@@ -42,6 +45,7 @@ protected:
     std::vector<std::vector<int>> counts_;
     std::vector<std::vector<int>> firsts_;
     std::vector<DwireAt> ats_;
+    bool refused_ = false;
 };
 
 class DISP_API EdgeSetVBO : public EdgeSetBase {

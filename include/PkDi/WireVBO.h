@@ -17,6 +17,8 @@ public:
     ArrayVBO& operator=(const ArrayVBO&) = delete;
     unsigned name() const { return buf_; }
     int count() const { return count_; }
+    // The last upload had floats to send and the GL buffer could not be made.
+    bool refused() const { return refused_; }
 
 protected:
     // Uploads the floats as the buffer (nothing for none); count_ becomes vertices on success.
@@ -25,6 +27,7 @@ protected:
 
     unsigned buf_ = 0;
     int count_ = 0;
+    bool refused_ = false;
 };
 
 class DISP_API EdgeVBO : public ArrayVBO {

@@ -13,9 +13,9 @@ DISP_API void diVBOClear();
 // The buffers of one document name, and the display limits box.
 DISP_API void diVBOClearFile(const char* name);
 DISP_API void diVBOClearEcho();
-// The marker shape buffers and the part-face groups.
-DISP_API void diPointBuffersCreate();
-DISP_API void diPointBuffersDelete();
+// The marker shape buffers (0), and the part-face groups.
+DISP_API i32 diPointBuffersCreate();
+DISP_API i32 diPointBuffersDelete();
 DISP_API i32 diVBOBrepFace_Clear();
 DISP_API i32 diVBOBrepFace_ClearActive();
 DISP_API i32 diVBOPrint();

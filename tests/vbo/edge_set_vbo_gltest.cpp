@@ -288,8 +288,9 @@ TEST_F(EdgeSets, LiveNamesAndARefusedUpload) {
     diVBOBrepEdge_Add("doc", 1, &b, 2, kBottom);
     diVBOUploadFailNext(1);
     diVBOBrepEdge_LoadData("doc", 1);
-    EXPECT_EQ(edgeSet(1)->buffers(), 1u) << "the refused group is not kept";
-    EXPECT_EQ(liveNames(), before + 1);
+    EXPECT_EQ(edgeSet(1)->buffers(), 0u) << "a set with a part missing gives up every buffer";
+    EXPECT_EQ(liveNames(), before);
+    EXPECT_EQ(diVBOBrepEdge_Draw("doc", 1), 0) << "and the host draws it immediately";
     diVBOBrepEdge_Delete("doc", 1);
     EXPECT_EQ(liveNames(), before);
 }

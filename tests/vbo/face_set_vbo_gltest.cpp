@@ -110,8 +110,8 @@ protected:
         pub->face.overrideWholeFace = 0;
         pub->faceDispMode = kFaceModeShadedDepth;
         pub->analz.LgAnalzTyp = 0;
-        pub->pass.passKind = 0;
-        pub->pass.passCode = 0;
+        // The all-faces preset also leaves the device-independent drawing skipped.
+        pub->pass = DspPassVars{};
         diDrawSetupCullNone();
         glEnableClientState(GL_VERTEX_ARRAY);
         WireGl::TearDown();

@@ -36,6 +36,7 @@ struct DspPassVars {
     u8 skipEntities = 0;   // while set the device-independent set draws nothing
     i32 culling = 0;
     i32 stencilClip = 0;   // last stencil-clip mode
+    u8 lineStencil = 0;    // the lines of sets are drawn under stencil mode -2
     // Copious data, set by the host: 1 draws only images and selector changes; clear the
     // stencil before the next stencil mask; leave the areas of stencil masks blank.
     u8 copImagesOnly = 0;

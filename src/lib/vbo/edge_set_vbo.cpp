@@ -47,14 +47,24 @@ void addRun(PkDi::EdgeGroup& g, int count, Put put) {
 
 namespace PkDi {
 
-EdgeSetBase::~EdgeSetBase() {
+EdgeSetBase::~EdgeSetBase() { release(); }
+
+void EdgeSetBase::release() {
     if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
+    std::vector<unsigned>().swap(names_);
+    std::vector<int>().swap(floats_);
+    std::vector<std::vector<int>>().swap(counts_);
+    std::vector<std::vector<int>>().swap(firsts_);
+    std::vector<DwireAt>().swap(ats_);
 }
 
 bool EdgeSetBase::upload(const EdgeGroup& g) {
     unsigned name = 0;
-    if (!g.xyz.empty() && !diVBOUpload(GL_ARRAY_BUFFER, g.xyz.size() * sizeof(float), g.xyz.data(), &name))
+    if (refused_) return false;
+    if (!g.xyz.empty() && !diVBOUpload(GL_ARRAY_BUFFER, g.xyz.size() * sizeof(float), g.xyz.data(), &name)) {
+        refused_ = true;
         return false;
+    }
     names_.push_back(name);
     counts_.push_back(g.counts);
     firsts_.push_back(g.firsts);
@@ -98,9 +108,12 @@ void EdgeSetVBO::load() {
     diDispLimitsInit(&pending_);
     for (const EdgeGroup& g : groups_) upload(g);
     std::vector<EdgeGroup>().swap(groups_);
+    // A set with a part missing draws none of it: its names go, and the host draws it all.
+    if (refused_) release();
 }
 
 int EdgeSetVBO::draw() {
+    if (refused_) return 0;
     if (names_.empty()) return 1;
     DvboEdgeShader shader(QmDispPubVars::get()->dyn.isEnabled());
     if (!edgesOff() && diDispLimitAdd(&limits_, gauss_, mean_) == 0) {
@@ -160,9 +173,14 @@ void ShEdgeSetVBO::load() {
     for (const ShEdgeGroup& g : groups_)
         if (upload(g)) keys_.push_back(g.key);
     std::vector<ShEdgeGroup>().swap(groups_);
+    if (refused_) {
+        release();
+        std::vector<int>().swap(keys_);
+    }
 }
 
 int ShEdgeSetVBO::draw() {
+    if (refused_) return 0;
     if (names_.empty() || edgesOff() || (LgDspPtrs.dspOptionQuery(kShadeEdgeOption) == 0 && LgShadeEdgeDisp == 0))
         return 1;
     const bool hilite = diVBOHilite();

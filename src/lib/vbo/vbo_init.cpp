@@ -35,14 +35,6 @@ void diVBOUIInit() {
     for (i32* id : ids) *id = handle--;
 }
 
-void diPointBuffersCreate() {
-    // Not built yet: the marker shape buffers
-}
-
-void diPointBuffersDelete() {
-    // Not built yet: the marker shape buffers
-}
-
 void diVBOInit() {
     if (!LgVBODisp) return;
     diVBOUIInit();

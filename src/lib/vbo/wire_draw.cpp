@@ -49,6 +49,16 @@ void diVBODrawBound(unsigned buf, unsigned mode, int stride, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
+void diVBODrawTextured(unsigned buf, unsigned mode, int count) {
+    glBindBuffer(GL_ARRAY_BUFFER, buf);
+    glVertexPointer(3, GL_FLOAT, 20, nullptr);
+    glTexCoordPointer(2, GL_FLOAT, 20, reinterpret_cast<const void*>(12));
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDrawArrays(mode, 0, count);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+}
+
 void diVBODrawRuns(unsigned buf, const std::vector<int>& firsts, const std::vector<int>& counts) {
     glBindBuffer(GL_ARRAY_BUFFER, buf);
     glVertexPointer(3, GL_FLOAT, 12, nullptr);

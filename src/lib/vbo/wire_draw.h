@@ -32,6 +32,8 @@ bool diVBOEdgeShaderWanted();
 
 // Binds buf, points the vertex array at it (stride, x y z first) and draws count vertices.
 void diVBODrawBound(unsigned buf, unsigned mode, int stride, int count);
+// Binds buf of five floats a vertex (x y z, then s t) and draws count vertices textured.
+void diVBODrawTextured(unsigned buf, unsigned mode, int count);
 // Binds buf and draws each run (first vertex, vertex count) as a line strip in one call.
 void diVBODrawRuns(unsigned buf, const std::vector<int>& firsts, const std::vector<int>& counts);
 // Grows box by n float triples.

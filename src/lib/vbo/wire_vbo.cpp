@@ -34,7 +34,8 @@ void ArrayVBO::release() {
 
 void ArrayVBO::upload(const float* v, size_t floats, int vertices) {
     release();
-    if (floats && diVBOUpload(GL_ARRAY_BUFFER, floats * sizeof(float), v, &buf_)) count_ = vertices;
+    refused_ = floats && !diVBOUpload(GL_ARRAY_BUFFER, floats * sizeof(float), v, &buf_);
+    if (floats && !refused_) count_ = vertices;
 }
 
 EdgeVBO::EdgeVBO(int n, const float* xyz) {
@@ -98,13 +99,7 @@ CutVBO::CutVBO(DwireAt at, int n, const double* xyzst) : at_(at) {
 int CutVBO::draw() {
     if (count_ == 0) return 0;
     applyUnlessApplied(at_);
-    glBindBuffer(GL_ARRAY_BUFFER, buf_);
-    glVertexPointer(3, GL_FLOAT, 20, nullptr);
-    glTexCoordPointer(2, GL_FLOAT, 20, reinterpret_cast<const void*>(12));
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDrawArrays(GL_LINE_STRIP, 0, count_);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    diVBODrawTextured(buf_, GL_LINE_STRIP, count_);
     return 1;
 }
 

@@ -9,8 +9,10 @@
 #include "disp/gllevel.h"
 #include "disp/module.h"
 #include "disp/shaders.h"
+#include "disp/vbo_point.h"
 #include "gl/context/gl_dev_state.h"
 #include "gl/texture_ctx.h"
+#include "vbo/point_shapes.h"
 #include "gl_fixture.h"
 #include "platform/platform.h"
 #include "platform/test_hooks.h"
@@ -108,6 +110,9 @@ TEST(StartUp, WithoutAWindowTheProbeComesAndGoesAndTheDriverFactsStay) {
     // Nothing keeps a name of the probe's context.
     EXPECT_EQ(LgNoiseId, 0u);
     EXPECT_EQ(diTxtrCtxCount(), 0);
+    EXPECT_FALSE(diPointShapesBuilt()) << "the marker shapes went with the probe";
+    const Dpoint3Rec p{{0, 255, 0, 0, 0, 1}, 0, 0, 0};
+    EXPECT_EQ(diVBOPoint_Draw(&p), 1) << "the caller draws the point";
     EXPECT_EQ(gGLDev.ctx, nullptr);
     EXPECT_EQ(gGLDev.dc, nullptr);
     EXPECT_EQ(LuDispExit(), 0);

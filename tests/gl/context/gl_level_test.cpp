@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         LevelCase{"NVIDIA Corporation", "3.1.0", kInstGeom, 0, 21, 2, 0, 1, 1, 0, 1, 2, 1, k2D, kGL30, kShader, kGl},
         LevelCase{"intel", "2.1", "", 0, 20, 0, 1, 0, 0, 0, 0, 2, 1, k2D, kNull, kShader, kNone},
         LevelCase{"NVIDIA", "2.1", "", 0, 21, 2, 0, 1, 0, 0, 0, 2, 1, k2D, kGL30, kShader, kGl},
-        LevelCase{"INTEL", "3.2", "", 0, 32, 0, 0, 1, 1, 1, 1, 4, 1, k2D, kGL30, kShader, kGl},
+        // Instanced arrays are core from 3.3; at 3.2 they need the extension.
+        LevelCase{"INTEL", "3.2", "", 0, 32, 0, 0, 1, 0, 1, 1, 4, 1, k2D, kGL30, kShader, kGl},
+        LevelCase{"INTEL", "3.2", "GL_ARB_instanced_arrays", 0, 32, 0, 0, 1, 1, 1, 1, 4, 1, k2D, kGL30, kShader, kGl},
         LevelCase{"Intel", "1.5", "", 0, 15, 0, 0, 0, 0, 0, 0, 0, 0, k2D, kNull, k15, kNone},
         // ATI gets one draw call per range.
         LevelCase{"ATI Technologies Inc.", "3.3.0", "", 0, 32, 1, 0, 1, 1, 1, 1, 4, 1, k2D, kGL30, kShader, kAti},

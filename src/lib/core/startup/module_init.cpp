@@ -43,6 +43,7 @@ void call(const char* name, F run) {
 
 // GL objects made in the probe's context go with it: nothing may keep a name of it.
 void releaseProbeObjects() {
+    diPointBuffersDelete();
     diShdrNoise3DDel();
     if (const DglProbe* p = diGLProbe()) diTxtrCtxDel(diGLContextId(p->ctx));
 }

@@ -130,6 +130,9 @@ void diDispCardGLLevelInit() {
         LgGeomShdrEnable = diGLHasExtension("GL_EXT_geometry_shader4") ? 1 : 0;
     } else if (row == 32) {
         LgFrameBufferEnable = diFBOAvail() ? 1 : 0;
+        // glVertexAttribDivisor is core only from 3.3: a 3.2 driver needs the extension,
+        // else the instanced draw would call an entry point the driver does not have.
+        if (LgGLVerNum < 3.3) LgInstArraysEnable = diGLHasExtension("GL_ARB_instanced_arrays") ? 1 : 0;
     }
     setPixelLighting(row);
     if (row >= 21) diMultiDrawArrays = diGLVendorIs("ati") ? diMultiDrawArrays_ATI : diMultiDrawArrays_GL;
