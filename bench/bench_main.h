@@ -12,7 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "disp.h"
 #include "disp/QmDispVars.h"
+#include "disp/gllevel.h"
+#include "norx_gl.h"
 #include "disp/coords.h"
 #include "disp/views.h"
 #include "platform/platform.h"
@@ -50,6 +53,21 @@ inline void showOneView(int size, double across) {
     pv->curVu = &pv->win->views[0];
     pv->dev.dev.devSetView();
     DspSetMat();
+}
+
+// The library started once, as a host starts it, on a size x size window whose one view shows
+// -100..100, drawing the wire pass unlit: false when any step fails or the GL level keeps no
+// vertex buffers.
+inline bool startWireView(int size) {
+    static const bool ok = [size] {
+        HDC dc = openWindow(size, size);
+        if (!dc || LuDispInit(0, &dc) != 0 || !LgVBODisp) return false;
+        showOneView(size, 200.0);
+        diDrawSetupWire();
+        QmGLLighting(0);
+        return true;
+    }();
+    return ok;
 }
 
 // Keeps the real times of every run by name, so that median ratios can be printed at the end.

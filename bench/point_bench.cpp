@@ -19,19 +19,8 @@ namespace {
 
 constexpr int kSize = 256;
 
-// The library started on a window as a host starts it (once), its view showing -100..100.
-bool setUp() {
-    static const bool ok = [] {
-        HDC dc = benchsupport::openWindow(kSize, kSize);
-        if (!dc || LuDispInit(0, &dc) != 0 || !LgVBODisp || !LgInstArraysEnable) return false;
-        benchsupport::showOneView(kSize, 200.0);
-        // Marker symbols are drawn in the wire pass.
-        diDrawSetupWire();
-        QmGLLighting(0);
-        return true;
-    }();
-    return ok;
-}
+// Markers are drawn in the wire pass; the instanced draw needs instanced arrays.
+bool setUp() { return benchsupport::startWireView(kSize) && LgInstArraysEnable; }
 
 // n points in four colours, a plus marker each.
 const std::vector<Dpoint3Rec>& points(size_t n) {

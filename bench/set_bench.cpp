@@ -17,18 +17,7 @@ namespace {
 
 constexpr int kSize = 256;
 
-// The library started on a window as a host starts it (once), its view showing -100..100.
-bool setUp() {
-    static const bool ok = [] {
-        HDC dc = benchsupport::openWindow(kSize, kSize);
-        if (!dc || LuDispInit(0, &dc) != 0 || !LgVBODisp) return false;
-        benchsupport::showOneView(kSize, 200.0);
-        diDrawSetupWire();
-        QmGLLighting(0);
-        return true;
-    }();
-    return ok;
-}
+bool setUp() { return benchsupport::startWireView(kSize); }
 
 // n lines in four colours.
 const std::vector<Dline3Rec>& lines(size_t n) {
