@@ -1,7 +1,10 @@
 // The render-texture echo, the drop shadow and the depth view on real GL.
+#include <algorithm>
+
 #include "RT/render_targets.h"
 #include "disp/globals.h"
 #include "osr_fixture.h"
+#include "shaders/shader_layer.h"
 
 namespace {
 using osrtest::OsrGl;
@@ -152,6 +155,46 @@ TEST_F(Shadow, DrawnUnderAModelSeenFromAboveAndNotFromBelow) {
     EXPECT_EQ(quads, 0);
 }
 
+// The shadow quad drawn for real on a white window, over a shadow image whose left half is
+// empty ground and whose right half is covered: the left of the window stays white, the right
+// darkens by the shadow's strength.
+TEST_F(Shadow, TheShadowShaderDarkensTheGroundWhereTheImageIsCovered) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    if (LgDisplayLevel < 20) GTEST_SKIP() << "no shaders at this GL level";
+    QmDispPubVars* pub = QmDispPubVars::get();
+    DspOsrVars& o = pub->osr;
+    o.dshadowDirty = 1;
+    diDShadowSave();
+    ASSERT_NE(o.dshadowTex, 0u);
+    const int w = o.dshadowWidth, h = o.dshadowHeight;
+    std::vector<unsigned char> image(static_cast<size_t>(w) * h * 4, 255);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x) std::fill_n(&image[(static_cast<size_t>(y) * w + x) * 4], 3, 0);
+    glBindTexture(GL_TEXTURE_2D, o.dshadowTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    const double fw = o.dshadowWidth * o.dshadowRatio / o.dshadowScaleX;
+    ASSERT_GT(fw / 2, 40.0) << "the quad reaches past the window's sides";
+
+    const i32 kind = pub->pass.passKind;
+    pub->pass.passKind = kPassKindFacet;   // quads draw only in the facet passes
+    QmGLDepthTest(0);
+    QmGLBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    diDShadowDraw();
+    pub->pass.passKind = kind;
+    GLint prog = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &prog);
+    EXPECT_EQ(prog, 0) << "the shadow shader is off again";
+    EXPECT_EQ(PkDi::shdrEntityCache().count(static_cast<int>(PkDi::LeShaderType::ShadowDrop)), 1u);
+    const disptest::Rgba ground = disptest::readPixels(250, 300, 1, 1)[0];
+    const disptest::Rgba shadow = disptest::readPixels(750, 300, 1, 1)[0];
+    EXPECT_TRUE(disptest::near(ground, disptest::rgba(255, 255, 255, ground.a), 2)) << ground;
+    // 60 % black over white, whatever colour the earlier drawing left current.
+    EXPECT_TRUE(disptest::near(shadow, disptest::rgba(102, 102, 102, shadow.a), 3)) << shadow;
+}
+
 class ViewDepth : public OsrGl {
 protected:
     void SetUp() override {
@@ -185,6 +228,9 @@ TEST_F(ViewDepth, SquareBoxClearDepthTargetReusedAndTheViewPutBack) {
     const float z = mv[2] * -4 + mv[6] * -2 + mv[10] * -1 + mv[14];
     EXPECT_NEAR(texel[512 * 1024 + 512], z, 1e-4);
     EXPECT_EQ(texel[0], texel[1024 * 1024 - 1]);
+    // The height kind was built and switched on at the levels that have shaders.
+    EXPECT_EQ(PkDi::shdrEntityCache().count(static_cast<int>(PkDi::LeShaderType::ZHeight)),
+              LgDisplayLevel >= 20 ? 1u : 0u);
     const u32 tex = o.depthTex;
     EXPECT_EQ(diOSRViewDepth(0, m), 0);
     EXPECT_EQ(o.depthTex, tex) << "the same target again";

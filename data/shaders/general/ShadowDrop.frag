@@ -1,4 +1,7 @@
-// Drop shadow: the ground quad darkened by the shadow texture.
+// Drop shadow: a black quad on the ground whose opacity follows the shadow texture. The texture
+// is the model seen from the top on a white (or empty) ground, blurred: the further a texel is
+// from white, and the more opaque it is, the darker the shadow there. The colour left current
+// by earlier drawing plays no part.
 QM_VARYING_IN vec3 qmvWorld;
 QM_VARYING_IN vec2 qmvTexCoord;
 uniform sampler2D qmuColorMap;
@@ -9,5 +12,6 @@ void main()
 {
     QmClip(qmvWorld);
     vec4 s = QM_TEXTURE2D(qmuColorMap, qmvTexCoord);
-    QM_FRAG_COLOR = vec4(gl_Color.rgb * (1.0 - s.a * 0.6), gl_Color.a);
+    float cover = s.a * (1.0 - min(min(s.r, s.g), s.b));
+    QM_FRAG_COLOR = vec4(0.0, 0.0, 0.0, cover * 0.6);
 }

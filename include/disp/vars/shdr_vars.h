@@ -14,7 +14,6 @@ struct DspShdrVars {
     i32 depthMapTex = 0;     // depth capture: the depth and colour maps
     i32 colorMapTex = 0;
     i32 peelTex = 0;         // the previous render texture of the echo passes
-    i32 shadowTex = 0;       // the drop shadow's texture
     i32 hlDepthTex = 0;      // the highlight pass's depth texture (image buffers)
     i32 cmHeightTex = 0;     // machining verification: the height map
     i32 offsetHeightTex = 0; // surface offset: the height map

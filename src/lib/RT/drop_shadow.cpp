@@ -130,7 +130,6 @@ i32 diDShadowDraw() {
     const int mask = QmGLDepthMask(0);
     const double fw = o.dshadowWidth * o.dshadowRatio / o.dshadowScaleX;
     const double fh = o.dshadowHeight * o.dshadowRatio / o.dshadowScaleY;
-    // Not built yet: the ShadowDrop shader kind samples the shadow texture
     diShaderOn(static_cast<i32>(PkDi::LeShaderType::ShadowDrop));
     DtexQuad3Rec q{};
     q.at.flags = 1 << 3;

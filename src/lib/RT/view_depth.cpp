@@ -77,7 +77,7 @@ i32 diOSRViewDepth(i32, _Dmatrix3 m) {
     diWldToLocDP(&pub->curVu->orient, z);
     QmGLClearColor(static_cast<float>(z[2]), static_cast<float>(z[2]), static_cast<float>(z[2]), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Not built yet: the ZHeight shader kind (the target holds the clear value until it draws)
+    // Nothing is drawn between the clear and the end: the target keeps the clear value.
     diShaderOn(static_cast<i32>(PkDi::LeShaderType::ZHeight));
     gTarget->endRender();
     // The height shader must not stay on for the frames that follow, nor the depth switches.

@@ -94,7 +94,9 @@ i32 diTextureQuadDraw(const DtexQuad3Rec* rec, i32 screen) {
         drawFixed(face, q, screen != 0);
     } else {
         const i32 mode = screen ? 2 : 1;
-        if (!pub->screen.quadHold) {
+        // The gradient background, the hidden-line quads and the drop shadow switch on their
+        // own shader around the quad: it stays, and only the matrix is set.
+        if (!pub->screen.quadHold && !pub->osr.hlQuadPass) {
             using K = PkDi::LeShaderType;
             const K kind = screen ? (textured ? K::Quad2Texture : K::Quad2) : (textured ? K::Quad3Texture : K::Quad3);
             diShdrOn(kind, q, mode);

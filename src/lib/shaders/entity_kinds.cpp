@@ -132,7 +132,7 @@ void Marker::AddUniValues() {}
 void ShadowSave::AddUniValues() { AddClipPlaneUniValue(); }
 
 void ShadowDrop::AddUniValues() {
-    AddUniValue("qmuColorMap", sv().shadowTex);
+    AddUniValue("qmuColorMap", static_cast<i32>(pub()->osr.dshadowTex));
     AddClipPlaneUniValue();
 }
 
