@@ -56,6 +56,45 @@ TEST_F(Echo, ChainsFollowTheWindowSizeAndTheEndLeavesAWhiteClearColour) {
     for (int i = 0; i < 6; ++i) EXPECT_EQ(o.rtEchoTex[0][i] | o.rtEchoTex[1][i], 0u);
 }
 
+// Two squares, one behind the other, drawn in each pass of the base chain: the layers hold
+// depths from the back, the first the farther square, the second the one in front of it, the
+// third nothing.
+TEST_F(Echo, EachPassPeelsTheNextDepthLayer) {
+    if (!diRTEchoAvail()) GTEST_SKIP() << "no render-texture echo on this GL";
+    auto square = [](float z) {
+        glBegin(GL_QUADS);
+        glVertex3f(-40, -40, z);
+        glVertex3f(40, -40, z);
+        glVertex3f(40, 40, z);
+        glVertex3f(-40, 40, z);
+        glEnd();
+    };
+    diRTEBaseSaveStart();
+    for (int pass = 0; pass < 3; ++pass) {
+        if (pass) diRTEBaseSaveNext(pass - 1);
+        glClear(GL_COLOR_BUFFER_BIT);   // the base chain leaves its targets to the caller
+        square(-100);   // well apart within the view's clip range of +-200
+        square(100);
+    }
+    diRTEBaseSaveEnd(0);
+    const DspOsrVars& o = QmDispPubVars::get()->osr;
+    float layer[3];
+    std::vector<float> texel(48 * 32);
+    for (int i = 0; i < 3; ++i) {
+        glBindTexture(GL_TEXTURE_2D, o.rtEchoTex[0][i]);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RED, GL_FLOAT, texel.data());
+        layer[i] = texel[16 * 48 + 24];
+        EXPECT_EQ(texel[0], layer[i]) << "the same over the whole target, layer " << i;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_GT(layer[0], layer[1]) << "the farther square first";
+    EXPECT_GT(layer[1], 0.0f);
+    EXPECT_EQ(layer[2], -1.0f) << "nothing behind the second square";
+    GLint prog = -1;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &prog);
+    EXPECT_EQ(prog, 0);
+}
+
 TEST_F(Echo, ActiveOnlyInAnEchoPassThatIsOnAndNotBlocked) {
     DspOsrVars& o = QmDispPubVars::get()->osr;
     EXPECT_EQ(diRTEchoActive(), 0);

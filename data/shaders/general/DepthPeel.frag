@@ -1,4 +1,5 @@
-// Depth peeling: keeps only what lies behind the previous layer's depth.
+// Depth peeling, back to front under MAX blending: the depth of the farthest fragment in front
+// of the previous layer. An empty pixel of the previous layer (-1) lets nothing through.
 uniform sampler2D qmuMap;
 uniform float qmuWidth;
 uniform float qmuHeight;
@@ -6,6 +7,6 @@ uniform float qmuHeight;
 void main()
 {
     float d = QM_TEXTURE2D(qmuMap, gl_FragCoord.xy / vec2(max(qmuWidth, 1.0), max(qmuHeight, 1.0))).r;
-    if (gl_FragCoord.z <= d + 1e-6) discard;
-    QM_FRAG_COLOR = gl_Color;
+    if (gl_FragCoord.z >= d - 1e-6) discard;
+    QM_FRAG_COLOR = vec4(gl_FragCoord.z);
 }

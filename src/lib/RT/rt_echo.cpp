@@ -13,6 +13,7 @@
 #include "gl/context/gl_dev_state.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
+#include "shaders/shader_setters.h"
 #include "norx_gl.h"
 
 i32 LgRTEEnable = 1;
@@ -50,7 +51,6 @@ void start(int chain) {
     gSaved.depth = QmGLDepthTest(0);
     gSaved.blend = QmGLBlend(1);
     glBlendEquation(GL_MAX);
-    // Not built yet: the DepthPeelInit and DepthPeel shader kinds draw the echo layers
     diShaderOn(static_cast<i32>(PkDi::LeShaderType::DepthPeelInit));
     pri->rtEcho[chain][0]->startRender();
     if (chain == kTool) glClear(GL_COLOR_BUFFER_BIT);
@@ -64,14 +64,7 @@ void next(int chain, i32 i) {
     if (!row[i] || !row[i + 1]) return;
     row[i]->endRender();
     diShaderOn(static_cast<i32>(PkDi::LeShaderType::DepthPeel));
-    GLint prog = 0;
-    glGetIntegerv(GL_CURRENT_PROGRAM, &prog);
-    if (prog) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, row[i]->colorId());
-        const GLint loc = glGetUniformLocation(static_cast<GLuint>(prog), "qmuMap");
-        if (loc >= 0) glUniform1i(loc, 0);
-    }
+    if (PkDi::GLSLProgram* p = diShdrInUse()) p->setTexture2D("qmuMap", static_cast<i32>(row[i]->colorId()), 0);
     row[i + 1]->startRender();
     if (chain == kTool) glClear(GL_COLOR_BUFFER_BIT);
 }
