@@ -183,6 +183,20 @@ TEST_F(Eps, TheEndStringFollowsTheTrailerWithEscapes) {
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
 }
 
+TEST_F(Eps, TheStartTextComesFirstWithEscapesOnItsOwnLine) {
+    const std::string t = slurp(write("start",
+                                      [](DplotParam& p) {
+                                          p.pclInitOn = 1;
+                                          std::strcpy(p.pclInitText, "Esc%-12345X");
+                                      },
+                                      nullptr));
+    EXPECT_EQ(head(t, "\x1b%-12345X\n%!PS-Adobe-3.0"), "\x1b%-12345X\n%!PS-Adobe-3.0");
+    // Switched off, the text is not written.
+    const std::string off = slurp(write("start-off", [](DplotParam& p) { std::strcpy(p.pclInitText, "JOB"); }, nullptr));
+    EXPECT_EQ(head(off, "%!PS-Adobe-3.0"), "%!PS-Adobe-3.0");
+    EXPECT_EQ(off.find("JOB"), std::string::npos);
+}
+
 TEST_F(Eps, TheLineScaleIsTheRecordsWhileTheFileIsOpen) {
     QmDispPubVars::get()->plot.lineScale = 3.0f;
     DplotParam p = record();
