@@ -171,6 +171,16 @@ TEST_F(Eps, AStyleWithoutACommaFailsTheOpen) {
     EXPECT_EQ(d_eps_close(), 1);
 }
 
+TEST_F(Eps, ABackgroundThatCannotBeRenderedFailsTheOpen) {
+    // No GL context here: the off-screen render is not available.
+    DplotParam p = record();
+    p.plotBackground = 1;
+    const float before = lineScale();
+    EXPECT_EQ(d_eps_open(path("nobackground.eps").c_str(), &p), 1);
+    EXPECT_EQ(lineScale(), before);
+    EXPECT_EQ(d_eps_close(), 1);
+}
+
 TEST_F(Eps, TheEndStringFollowsTheTrailerWithEscapes) {
     const std::string t = slurp(write("end",
                                       [](DplotParam& p) {
