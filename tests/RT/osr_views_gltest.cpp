@@ -1,5 +1,8 @@
 // Several views in one off-screen render: each view's part of the image shows what that view
 // shows, at the place the window gives it.
+#include <cstdlib>
+#include <string>
+
 #include "osr_fixture.h"
 
 namespace {
@@ -29,6 +32,8 @@ protected:
         // A red square at the centre and a green one to its right.
         osrtest::scene().push_back({-8, -8, 8, 8, 200, 40, 40});
         osrtest::scene().push_back({12, -4, 20, 4, 40, 200, 40});
+        // A blue one up to the left, so that a tile put in another tile's place shows.
+        osrtest::scene().push_back({-24, 6, -14, 14, 40, 40, 200});
         // View 1 the same as view 0, side by side.
         DviewRec v0{};
         diInqVuDef(0, &v0);
@@ -80,6 +85,64 @@ TEST_F(TwoViews, AZoomedViewShowsItsOwnScale) {
     EXPECT_EQ(redWidth(0), 16);
     EXPECT_EQ(redWidth(kW / 2), 32);
     EXPECT_NE(differing(px, kW, kH, 0, kW / 2, kW / 2), 0);
+}
+
+TEST_F(TwoViews, TilesOfEveryViewEqualTheUntiledImage) {
+    // View 1 as view 0, zoomed in, and moved: each view's tiles must show that view's own
+    // part of the image.
+    struct Case {
+        const char* name;
+        float extentFactor, panX, panY;
+    };
+    const Case cases[] = {{"same", 1, 0, 0}, {"zoomed", 0.5f, 0, 0}, {"panned", 1, 6, -5}};
+    DviewRec v1{};
+    diInqVuDef(1, &v1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DviewRec v = v1;
+        v.extent *= c.extentFactor;
+        v.orient.m[0][3] += c.panX;
+        v.orient.m[1][3] += c.panY;
+        v.orient.ident = 0;
+        diSetVuDef(1, &v);
+        // 1300 x 650 splits each 650 x 650 view into 2 x 2 tiles at 4 MB, and goes in one
+        // pass at 64 MB.
+        constexpr int w = 1300, h = 650;
+        adapterMB(64);
+        ASSERT_EQ(diOSRTilingIsNeed(w, h), 0);
+        const auto whole = screenPixels(w, h);
+        adapterMB(4);
+        i32 tw, th, nx, ny;
+        ASSERT_EQ(diOSRTilingSize(w / 2, h, tw, th, nx, ny), 1);
+        ASSERT_EQ(nx, 2);
+        ASSERT_EQ(ny, 2);
+        const auto tiled = screenPixels(w, h);
+        ASSERT_EQ(whole.size(), tiled.size());
+        ASSERT_FALSE(whole.empty());
+        const bool same = std::string(c.name) == "same";
+        EXPECT_EQ(differing(whole, w, h, 0, w / 2, w / 2) == 0, same) << "the halves differ as the views do";
+        // Away from the views' edges, where the borders and frames are, the images agree but
+        // for a few pixels at the squares' edges.
+        auto nearEdge = [](int p, int size, int half) { return p < 3 || p >= size - 3 || std::abs(p - half) < 3; };
+        int differ = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (nearEdge(x, w, w / 2) || nearEdge(y, h, -10)) continue;
+                const auto a = at(whole.data(), w, x, y), b = at(tiled.data(), w, x, y);
+                if (a != b && differ++ < 5) ADD_FAILURE() << "pixel " << x << ", " << y << ": " << a << " vs " << b;
+            }
+        EXPECT_LE(differ, 5);
+        // View 0 shows the scene where the untiled image has it, and so does view 1 when it is
+        // view 0's copy.
+        for (int half : {0, 1}) {
+            if (half == 1 && !same) continue;
+            const int cx = half * w / 2 + w / 4;
+            EXPECT_EQ(at(tiled.data(), w, cx, h / 2), disptest::rgba(200, 40, 40)) << half;
+            EXPECT_EQ(at(tiled.data(), w, cx + 160, h / 2), disptest::rgba(40, 200, 40)) << half;
+            EXPECT_EQ(at(tiled.data(), w, cx - 190, h / 2 + 100), disptest::rgba(40, 40, 200)) << half;
+            EXPECT_EQ(at(whole.data(), w, cx - 190, h / 2 + 100), disptest::rgba(40, 40, 200)) << half;
+        }
+    }
 }
 
 }  // namespace

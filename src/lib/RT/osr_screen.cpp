@@ -15,6 +15,7 @@
 #include "disp/image.h"
 #include "disp/offscreen.h"
 #include "disp/util.h"
+#include "disp/views.h"
 #include "disp/zoom.h"
 #include "norx_core.h"
 
@@ -132,7 +133,10 @@ i32 diOSRTiledRender(i32 view, i32 W, i32 H, unsigned char* pixels) {
                 win->views[0] = win->views[view];
                 win->active = 0;
                 win->visList[0] = 0;
-                pub->curVu = &win->views[0];
+                // The set-up above built the pipe and viewport from the current view, which
+                // for any view but 0 still held the previous tile: build them again from the
+                // copy, since the host's diSetVu(0) does nothing when view 0 is active.
+                diUpdVu();
                 diDrawActVuNoDblBuff();
                 if (s1.win.visCount > 0) drawImageFrame(W, H, tileW, tileH, col, row);
                 diOSRReadRgba(tile, tileW, tileH);
