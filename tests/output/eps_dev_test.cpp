@@ -171,6 +171,16 @@ TEST_F(Eps, AStyleWithoutACommaFailsTheOpen) {
     EXPECT_EQ(d_eps_close(), 1);
 }
 
+TEST_F(Eps, ABackgroundThatCannotBeRenderedFailsTheOpen) {
+    // No GL context here: the off-screen render is not available.
+    DplotParam p = record();
+    p.plotBackground = 1;
+    const float before = lineScale();
+    EXPECT_EQ(d_eps_open(path("nobackground.eps").c_str(), &p), 1);
+    EXPECT_EQ(lineScale(), before);
+    EXPECT_EQ(d_eps_close(), 1);
+}
+
 TEST_F(Eps, TheEndStringFollowsTheTrailerWithEscapes) {
     const std::string t = slurp(write("end",
                                       [](DplotParam& p) {
@@ -181,6 +191,20 @@ TEST_F(Eps, TheEndStringFollowsTheTrailerWithEscapes) {
     const std::string tail = "\nrestore\nshowpage\n%%EOF\n\x1b" "Ex";
     ASSERT_GE(t.size(), tail.size());
     EXPECT_EQ(t.substr(t.size() - tail.size()), tail);
+}
+
+TEST_F(Eps, TheStartTextComesFirstWithEscapesOnItsOwnLine) {
+    const std::string t = slurp(write("start",
+                                      [](DplotParam& p) {
+                                          p.pclInitOn = 1;
+                                          std::strcpy(p.pclInitText, "Esc%-12345X");
+                                      },
+                                      nullptr));
+    EXPECT_EQ(head(t, "\x1b%-12345X\n%!PS-Adobe-3.0"), "\x1b%-12345X\n%!PS-Adobe-3.0");
+    // Switched off, the text is not written.
+    const std::string off = slurp(write("start-off", [](DplotParam& p) { std::strcpy(p.pclInitText, "JOB"); }, nullptr));
+    EXPECT_EQ(head(off, "%!PS-Adobe-3.0"), "%!PS-Adobe-3.0");
+    EXPECT_EQ(off.find("JOB"), std::string::npos);
 }
 
 TEST_F(Eps, TheLineScaleIsTheRecordsWhileTheFileIsOpen) {

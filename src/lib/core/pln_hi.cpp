@@ -1,7 +1,8 @@
 #include "disp/PlnHiAnalyz.h"
 #include "disp/globals.h"
 
-// Not built yet: the planar highlight analysis drawing; only its parameters are kept.
+// The planar highlight analysis parameters: the library constructs, copies and destroys them;
+// the host and its analysis shading read and fill them.
 PlnHiAnalyz::PlnHiAnalyz() : frame(LgIdentMat) {}
 
 PlnHiAnalyz::PlnHiAnalyz(PlnHiAnalyz&& o) noexcept

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "disp/plot.h"
+#include "disp/QmDispVars.h"
+#include "output/eps_background.h"
 #include "output/eps_state.h"
 #include "output/plot_attr.h"
 
@@ -75,6 +77,19 @@ void header(PlotWriter& w, bool page, i32 width, i32 height) {
     w.put("%%EndSetup\n%%Page: plot 1\nsave\n");
 }
 
+// The display background at the window's pixel size (within the raster memory cap), under
+// everything the slots draw; false when it cannot be rendered.
+bool background(PlotWriter& w, const DplotParam& p, double pageW, double pageH) {
+    const DwinRec* win = QmDispPubVars::get()->win;
+    if (!win) return false;
+    i32 width = win->width, height = win->height;
+    diPlotRasterCap(&width, &height);
+    RasterImage img;
+    if (!epsRenderBackground(width, height, img)) return false;
+    epsWriteBackground(w, img, LgPlotArea, pageW, pageH, p.plotRotation);
+    return true;
+}
+
 }  // namespace
 
 i32 d_eps_open(const char* fileName, const DplotParam* plot) {
@@ -90,6 +105,11 @@ i32 d_eps_open(const char* fileName, const DplotParam* plot) {
     plotPaper(p, &pw, &ph);
     const i32 width = static_cast<i32>(pw * kPtPerMm * f.dwgScale + 0.5);
     const i32 height = static_cast<i32>(ph * kPtPerMm * f.dwgScale + 0.5);
+    // The start text (a printer job header, say) goes before the PostScript, on its own line.
+    if (p.pclInitOn) {
+        w.put(plotExpandEsc(p.pclInitText, sizeof p.pclInitText));
+        w.put('\n');
+    }
     header(w, p.plotPageKind == 8, width, height);
     w.fixed(kPtPerMm);
     w.put(' ');
@@ -112,7 +132,7 @@ i32 d_eps_open(const char* fileName, const DplotParam* plot) {
     w.put("/Helvetica findfont dup length dict begin {1 index /FID ne {def} {pop pop} ifelse} forall\n"
           "/Encoding ISOLatin1Encoding def currentdict end /Helvetica-ISOLatin1 exch definefont pop\n"
           "/Helvetica-ISOLatin1 findfont 4 scalefont setfont\n");
-    // Not built yet: the display background as a hex colour image (needs the off-screen render)
+    if (p.plotBackground && !background(w, p, pw * f.dwgScale, ph * f.dwgScale)) return f.fail();
     return f.settle();
 }
 
