@@ -4,6 +4,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,17 @@ inline bool startWireView(int size) {
         return true;
     }();
     return ok;
+}
+
+// Times whole frames of draw(), each cleared first and finished; range(0) items a frame.
+template <class Draw>
+void frames(benchmark::State& state, Draw draw) {
+    for (auto _ : state) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        draw();
+        glFinish();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // Keeps the real times of every run by name, so that median ratios can be printed at the end.

@@ -37,30 +37,19 @@ const std::vector<Dpoint3Rec>& points(size_t n) {
     return cache.emplace(n, std::move(v)).first->second;
 }
 
-// Times whole frames of draw(), each cleared first and finished.
-template <class Draw>
-void frames(benchmark::State& state, Draw draw) {
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        draw();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 void BM_PointSet(benchmark::State& state) {
     if (!setUp()) return state.SkipWithError("no instanced arrays");
     PkDi::PointSetVBO set;
     for (const Dpoint3Rec& p : points(size_t(state.range(0)))) set.add(&p);
     set.load();
-    frames(state, [&] { set.draw(); });
+    benchsupport::frames(state, [&] { set.draw(); });
 }
 
 void BM_PointByPoint(benchmark::State& state) {
     if (!setUp()) return state.SkipWithError("no instanced arrays");
     const std::vector<Dpoint3Rec>& pts = points(size_t(state.range(0)));
     auto* entPoint3 = QmDispPubVars::get()->dev.ent.entPoint3;
-    frames(state, [&] {
+    benchsupport::frames(state, [&] {
         for (Dpoint3Rec p : pts) entPoint3(&p);
     });
 }

@@ -34,23 +34,12 @@ const std::vector<Dline3Rec>& lines(size_t n) {
     return cache.emplace(n, std::move(v)).first->second;
 }
 
-// Times whole frames of draw(), each cleared first and finished.
-template <class Draw>
-void frames(benchmark::State& state, Draw draw) {
-    for (auto _ : state) {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        draw();
-        glFinish();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 void BM_SetLines(benchmark::State& state) {
     if (!setUp()) return state.SkipWithError("no vertex buffers");
     const i32 h = diVBOSet_New();
     for (const Dline3Rec& l : lines(size_t(state.range(0)))) diVBOSet_AddLine3(h, &l);
     diVBOSet_LoadData(h);
-    frames(state, [&] { diVBOSet_Draw(h); });
+    benchsupport::frames(state, [&] { diVBOSet_Draw(h); });
     diVBOSet_Delete(h);
 }
 
@@ -58,7 +47,7 @@ void BM_LineByLine(benchmark::State& state) {
     if (!setUp()) return state.SkipWithError("no vertex buffers");
     const std::vector<Dline3Rec>& v = lines(size_t(state.range(0)));
     auto* entLine3 = QmDispPubVars::get()->dev.ent.entLine3;
-    frames(state, [&] {
+    benchsupport::frames(state, [&] {
         for (const Dline3Rec& l : v) entLine3(0, &l);
     });
 }
