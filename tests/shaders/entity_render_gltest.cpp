@@ -6,6 +6,7 @@
 #include "disp/colors.h"
 #include "disp/globals.h"
 #include "entity_fixture.h"
+#include "white_light.h"
 
 namespace {
 
@@ -73,13 +74,7 @@ TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
 }
 
 TEST_F(EntityRender, Quad3TextureCombinesTheLitColourWithTheTexture) {
-    for (DlightRec& L : pub()->lights) L = DlightRec{};
-    DlightRec& L = pub()->lights[0];
-    L.on = 1;
-    L.kind = 2;
-    L.color[0] = L.color[1] = L.color[2] = 255;
-    L.intensity = 1.0f;
-    L.dir[2] = -1.0f;
+    disptest::soleWhiteLight(pub(), 0.0f, 0.0f, -1.0f);
     pub()->face.front = {1.0f, 0.8f, 0.4f};
     pub()->face.diffuse = 0.9f;
     pub()->face.specular = 0.0f;

@@ -6,6 +6,7 @@
 #include "disp/passes.h"
 #include "disp/vbo.h"
 #include "entity_fixture.h"
+#include "white_light.h"
 
 namespace {
 
@@ -18,14 +19,7 @@ protected:
         if (IsSkipped()) return;
         fullView(64, 64, 40.0f);
         applyView();
-        for (DlightRec& L : pub()->lights) L = DlightRec{};
-        DlightRec& L = pub()->lights[0];
-        L.on = 1;
-        L.kind = 2;
-        L.color[0] = L.color[1] = L.color[2] = 255;
-        L.intensity = 1.0f;
-        L.dir[0] = -0.5f;
-        L.dir[2] = -1.0f;
+        disptest::soleWhiteLight(pub(), -0.5f, 0.0f, -1.0f);
         DspFaceVars& f = pub()->face;
         f.front = {0.9f, 0.6f, 0.2f};
         f.diffuse = 1.0f;

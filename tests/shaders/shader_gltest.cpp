@@ -9,6 +9,7 @@
 #include "shaders/shader_layer.h"
 #include "norx_core.h"
 #include "test_kind.h"
+#include "white_light.h"
 
 namespace {
 
@@ -35,15 +36,7 @@ void litValues(TestKind& k) {
 
 // A directional world light travelling along dir.
 void directional(int i, float dx, float dy, float dz) {
-    DlightRec& L = QmDispPubVars::get()->lights[i];
-    L = DlightRec{};
-    L.on = 1;
-    L.kind = 2;
-    L.color[0] = L.color[1] = L.color[2] = 255;
-    L.intensity = 1.0f;
-    L.dir[0] = dx;
-    L.dir[1] = dy;
-    L.dir[2] = dz;
+    QmDispPubVars::get()->lights[i] = disptest::whiteLight(dx, dy, dz);
 }
 
 class Shaders : public ShaderGlTest {

@@ -6,6 +6,7 @@
 
 #include "entity_fixture.h"
 #include "disp/vbo.h"
+#include "white_light.h"
 
 namespace {
 
@@ -55,15 +56,7 @@ protected:
         f.specular = 0.0f;
         f.emission = 0.0f;
         f.transparency = 0.0f;
-        for (DlightRec& off : pub()->lights) off = DlightRec{};
-        DlightRec& L = pub()->lights[0];
-        L.on = 1;
-        L.kind = 2;
-        L.color[0] = L.color[1] = L.color[2] = 255;
-        L.intensity = 0.8f;
-        L.dir[0] = 0.3f;
-        L.dir[1] = -0.4f;
-        L.dir[2] = -1.0f;
+        disptest::soleWhiteLight(pub(), 0.3f, -0.4f, -1.0f, 0.8f);
         DlightRec& A = pub()->lights[1];
         A = DlightRec{};
         A.on = 1;

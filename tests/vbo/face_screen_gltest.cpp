@@ -34,6 +34,7 @@
 #include "norx_gl.h"
 #include "test_program.h"
 #include "vbo_names.h"
+#include "white_light.h"
 
 namespace {
 
@@ -120,16 +121,9 @@ protected:
     }
 
     void light(const Lighting& l) {
-        for (DlightRec& L : pub_->lights) L = DlightRec{};
-        if (l.light) {
-            DlightRec& L = pub_->lights[0];
-            L.on = 1;
-            L.kind = 2;
-            L.color[0] = L.color[1] = L.color[2] = 255;
-            L.intensity = 1.0f;
-            L.dir[0] = -0.3f;
-            L.dir[2] = -1.0f;
-        }
+        if (l.light) disptest::soleWhiteLight(pub_, -0.3f, 0.0f, -1.0f);
+        else
+            for (DlightRec& L : pub_->lights) L = DlightRec{};
         for (int i = 0; i < kMaxLights; ++i) diGLDevSetLight(i, &pub_->lights[i]);
         LgVisualEnv.sw[kVisPixelLighting] = l.pixelLighting ? 1 : 0;
         pub_->face.emission = l.emission;

@@ -30,6 +30,7 @@
 #include "vbo/vbo_gl.h"
 #include "vbo_names.h"
 #include "wire_fixture.h"
+#include "white_light.h"
 
 namespace {
 
@@ -138,15 +139,7 @@ protected:
         disptest::fullView(pub, 64, 64, 8.0f);
         diViewSetPipe();
         diGLDevViewSetup();
-        for (DlightRec& L : pub->lights) L = DlightRec{};
-        DlightRec& L = pub->lights[0];
-        L.on = 1;
-        L.kind = 2;
-        L.color[0] = L.color[1] = L.color[2] = 255;
-        L.intensity = 1.0f;
-        L.dir[0] = -0.3f;
-        L.dir[2] = -1.0f;
-        diGLDevSetLight(0, &L);
+        diGLDevSetLight(0, &disptest::soleWhiteLight(pub, -0.3f, 0.0f, -1.0f));
         gRec = Recording{};
         gFaceAt = pub->dev.dev.devSetFaceAttrib;
         gAttrib = pub->dev.dev.devSetAttrib;

@@ -14,6 +14,7 @@
 #include "disp/views.h"
 #include "screen_fixture.h"
 #include "test_env.h"
+#include "white_light.h"
 
 namespace {
 using attribtest::AttribGlTest;
@@ -218,13 +219,7 @@ TEST_F(ViewSetup, NonIdentityObjectMatrixIsLoadedEveryTime) {
 
 TEST_F(ViewSetup, WorldLightsFollowTheViewInShadedModes) {
     DviewRec* v = fullView(64, 64, 10.0f);
-    DlightRec L;
-    std::memset(&L, 0, sizeof L);
-    L.on = 1;
-    L.kind = 2;
-    L.color[0] = L.color[1] = L.color[2] = 255;
-    L.intensity = 1.0f;
-    L.dir[0] = -1.0f;   // shines along -x
+    const DlightRec L = disptest::whiteLight(-1.0f, 0.0f, 0.0f);   // shines along -x
     pub()->lights[0] = L;
     // A view turned 90 degrees about y: the world x axis points towards the viewer.
     v->orient.ident = 0;
