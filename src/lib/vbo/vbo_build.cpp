@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/util/counts.h"
 #include "disp/matrix.h"
 
 namespace {
@@ -36,10 +37,7 @@ void eachTriangle(const DtriSet* rec, Fn fn) {
     }
 }
 
-bool inRange(const DtriSet* rec, i32 a, i32 b, i32 c) {
-    const i32 n = rec->vertCount;
-    return a >= 0 && b >= 0 && c >= 0 && a < n && b < n && c < n;
-}
+bool inRange(const DtriSet* rec, i32 a, i32 b, i32 c) { return dspTriangleIn(rec->vertCount, a, b, c); }
 
 // The unit normal of (a, b, c); left as the raw cross product when it is too short.
 void normalOf(const float* p, i32 a, i32 b, i32 c, float out[3]) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 #include "PkDi/BufferManager.h"
 #include "PkDi/Context.h"
@@ -129,12 +131,102 @@ TEST_F(LitFaces, DegenerateTriangleKeepsThePreviousNormal) {
     DtriSet rec{};
     rec.kind = 1;
     rec.count = 2;
+    rec.vertCount = 6;
     rec.index = index;
     rec.verts = verts;
     diGLDevTriSet3(0, 0, &rec);
     GLfloat n[4];
     glGetFloatv(GL_CURRENT_NORMAL, n);
     EXPECT_NEAR(n[2], -1, 1e-6);
+}
+
+// A band from (-8, -8) to (8, 8) of six vertices, top and bottom in turn from the left, so
+// that the strip 0 .. 5 covers it counter-clockwise; arrays of exactly six vertices, so that
+// the sanitizer build sees any read past them.
+struct Band {
+    Band() {
+        const float xy[6][2] = {{-8, 8}, {-8, -8}, {0, 8}, {0, -8}, {8, 8}, {8, -8}};
+        for (int i = 0; i < 6; ++i)
+            for (int k = 0; k < 3; ++k) {
+                verts[3 * i + k] = k < 2 ? xy[i][k] : 0.0f;
+                vertsD[3 * i + k] = verts[3 * i + k];
+                normals[3 * i + k] = k == 2 ? 1.0f : 0.0f;
+                normalsD[3 * i + k] = normals[3 * i + k];
+                colors[3 * i + k] = k == 1 ? 0.8f : 0.3f;
+            }
+        for (int i = 0; i < 12; ++i) uv[i] = 0.1f * float(i % 5);
+    }
+    std::vector<float> verts = std::vector<float>(18), normals = std::vector<float>(18),
+                       colors = std::vector<float>(18), uv = std::vector<float>(12);
+    std::vector<double> vertsD = std::vector<double>(18), normalsD = std::vector<double>(18);
+};
+
+// A triangle or a run naming a vertex the record does not have is left out of the immediate
+// drawing: the pixels are those of the record without it, and nothing is read past the arrays.
+TEST_F(LitFaces, TrianglesNamingAMissingVertexAreLeftOut) {
+    constexpr u32 kFar = 0xFFFFFFFFu, kHigh = 0x80000000u;
+    enum Data { Flat, Normals, Colours, Doubles, DoubleNormals, Tex2, NormalAsTex };
+    struct Case {
+        const char* name;
+        bool strips;
+        Data data;
+        std::vector<u32> bad;    // index list with a missing vertex
+        i32 badCount;
+        std::vector<u32> good;   // the same list without what names it
+        i32 goodCount;
+    };
+    const u32 fan6 = static_cast<u32>(-6), fan3 = static_cast<u32>(-3);
+    const Case cases[] = {
+        {"triangles, flat normals, the vertex count", false, Flat,
+         {0, 1, 2, 2, 1, 3, 2, 3, 6, 4, 3, 5}, 4, {0, 1, 2, 2, 1, 3, 4, 3, 5}, 3},
+        {"triangles, normals, far past", false, Normals,
+         {kFar, 1, 2, 2, 1, 3, 2, 3, 4, 4, 3, 5}, 4, {2, 1, 3, 2, 3, 4, 4, 3, 5}, 3},
+        {"triangles, colours", false, Colours, {0, 1, 2, 7, 1, 3}, 2, {0, 1, 2}, 1},
+        {"triangles, doubles, flat normals", false, Doubles, {0, 1, 2, 2, 1, 3, 2, kHigh, 4}, 3,
+         {0, 1, 2, 2, 1, 3}, 2},
+        {"triangles, doubles, normals", false, DoubleNormals, {0, 1, 2, 4, 3, 6}, 2, {0, 1, 2}, 1},
+        {"triangles, texture coordinates", false, Tex2, {0, 1, 2, 2, 1, 9}, 2, {0, 1, 2}, 1},
+        {"strip, flat normals, a middle vertex", true, Flat, {6, 0, 1, 2, 6, 4, 5}, 1, {3, 0, 1, 2}, 1},
+        {"strip, normals, the fifth vertex", true, Normals, {6, 0, 1, 2, 3, kHigh, 5}, 1, {4, 0, 1, 2, 3}, 1},
+        {"strip, colours, the last vertex", true, Colours, {6, 0, 1, 2, 3, 4, kFar}, 1, {5, 0, 1, 2, 3, 4}, 1},
+        {"fan, flat normals, and a whole strip after it", true, Flat,
+         {fan6, 3, 5, 4, 9, 0, 1, 3, 7, 8, 9}, 2, {fan3, 3, 5, 4, fan3, 3, 0, 1}, 2},
+        {"strip, doubles, flat normals", true, Doubles, {6, 0, 1, 2, 3, 4, 6}, 1, {5, 0, 1, 2, 3, 4}, 1},
+        {"strip, texture coordinates", true, Tex2, {6, kFar, 1, 2, 3, 4, 5}, 1, {5, 1, 2, 3, 4, 5}, 1},
+        {"strip, the normal as texture coordinate", true, NormalAsTex, {6, 0, 1, 2, 3, 4, 6}, 1,
+         {5, 0, 1, 2, 3, 4}, 1},
+    };
+    const Band band;
+    for (const Case& c : cases) {
+        DtriSet rec{};
+        rec.kind = c.data == Doubles || c.data == DoubleNormals ? 2 : 1;
+        rec.vertCount = 6;
+        rec.verts = rec.kind == 1 ? static_cast<const void*>(band.verts.data()) : band.vertsD.data();
+        if (c.data == Normals) rec.normals = band.normals.data();
+        if (c.data == DoubleNormals) rec.normals = band.normalsD.data();
+        if (c.data == Colours) rec.colors = band.colors.data();
+        if (c.data == Tex2) {
+            rec.texKind = 2;
+            rec.texCoords = band.uv.data();
+        }
+        if (c.data == NormalAsTex) rec.texKind = 1;
+        auto draw = [&](const std::vector<u32>& index, i32 count) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            glNormal3f(0, 0, 1);
+            rec.index = index.data();
+            rec.count = count;
+            if (c.strips) diGLDevTriStrip3(0, 0, &rec);
+            else diGLDevTriSet3(0, 0, &rec);
+            return pixels();
+        };
+        const auto want = draw(c.good, c.goodCount);
+        ASSERT_LT(std::count(want.begin(), want.end(), kBlack), std::ptrdiff_t(want.size())) << c.name;
+        const auto got = draw(c.bad, c.badCount);
+        ASSERT_EQ(got.size(), want.size());
+        int differing = 0;
+        for (size_t i = 0; i < got.size(); ++i) differing += got[i] != want[i];
+        EXPECT_EQ(differing, 0) << c.name;
+    }
 }
 
 TEST_F(ScreenFaces, FacetSetKeepsTheDepthOfWhatWasDrawnBefore) {
@@ -220,6 +312,7 @@ TEST_F(ScreenFaces, StripThenFan) {
     DtriStrip rec{};
     rec.kind = 1;
     rec.count = 2;
+    rec.vertCount = 7;
     rec.index = index;
     rec.verts = v;
     Feedback fb;
@@ -277,6 +370,7 @@ struct BigMesh {
     explicit BigMesh(i32 triangles) : index(3 * triangles) {
         rec.kind = 1;
         rec.count = triangles;
+        rec.vertCount = 3;
         rec.index = index.data();
         rec.verts = verts;
         rec.normals = normals;

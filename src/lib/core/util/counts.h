@@ -17,3 +17,10 @@ inline bool dspStripLength(i32 word, i32* length) {
     *length = word < 0 ? -word : word;
     return true;
 }
+
+// Whether a vertex index names one of a record's vertCount vertices (none when the count is 0
+// or below). Signed and unsigned 32-bit indices both fit.
+inline bool dspVertexIn(i32 vertCount, int64_t i) { return i >= 0 && i < vertCount; }
+inline bool dspTriangleIn(i32 vertCount, int64_t a, int64_t b, int64_t c) {
+    return dspVertexIn(vertCount, a) && dspVertexIn(vertCount, b) && dspVertexIn(vertCount, c);
+}

@@ -98,64 +98,67 @@ FaceData faceData(const DtriSet* r, bool strips) {
     return d;
 }
 
-inline void sendVertex(const FaceData& d, u32 i) {
+inline void sendVertex(const FaceData& d, u32 index) {
+    // Offsets in size_t: three times a 32-bit index need not fit in 32 bits.
+    const size_t i = index, i3 = 3 * i;
     switch (d.form) {
     case VertexForm::Plain:
         break;
     case VertexForm::Colour:
     case VertexForm::ColourNormal:
-        if (d.cf) QmGLColor(d.cf[3 * i], d.cf[3 * i + 1], d.cf[3 * i + 2]);
-        else QmGLColor(static_cast<float>(d.cd[3 * i]), static_cast<float>(d.cd[3 * i + 1]),
-                       static_cast<float>(d.cd[3 * i + 2]));
+        if (d.cf) QmGLColor(d.cf[i3], d.cf[i3 + 1], d.cf[i3 + 2]);
+        else QmGLColor(static_cast<float>(d.cd[i3]), static_cast<float>(d.cd[i3 + 1]),
+                       static_cast<float>(d.cd[i3 + 2]));
         if (d.form == VertexForm::ColourNormal) {
-            if (d.nf) diGLNormal(d.nf + 3 * i);
-            else diGLNormal(d.nd + 3 * i);
+            if (d.nf) diGLNormal(d.nf + i3);
+            else diGLNormal(d.nd + i3);
         }
         break;
     case VertexForm::Normal:
-        if (d.nf) diGLNormal(d.nf + 3 * i);
-        else diGLNormal(d.nd + 3 * i);
+        if (d.nf) diGLNormal(d.nf + i3);
+        else diGLNormal(d.nd + i3);
         break;
     case VertexForm::TexAbs1:
         diGLTexCoord1(std::fabs(d.tex[i]));
-        if (d.nf) diGLNormal(d.nf + 3 * i);
+        if (d.nf) diGLNormal(d.nf + i3);
         break;
     case VertexForm::TexAbs2:
         diGLTexCoord2(std::fabs(d.tex[2 * i]), std::fabs(d.tex[2 * i + 1]));
-        if (d.nf) diGLNormal(d.nf + 3 * i);
+        if (d.nf) diGLNormal(d.nf + i3);
         break;
     case VertexForm::Tex1:
         diGLTexCoord1(d.tex[i]);
-        if (d.nf) diGLNormal(d.nf + 3 * i);
+        if (d.nf) diGLNormal(d.nf + i3);
         break;
     case VertexForm::Tex2:
         diGLTexCoord2(d.tex[2 * i], d.tex[2 * i + 1]);
-        if (d.nf) diGLNormal(d.nf + 3 * i);
+        if (d.nf) diGLNormal(d.nf + i3);
         break;
     case VertexForm::NormalTex3:
         if (d.nf) {
-            diGLTexCoord3(d.nf + 3 * i);
-            diGLNormal(d.nf + 3 * i);
+            diGLTexCoord3(d.nf + i3);
+            diGLNormal(d.nf + i3);
         }
         break;
     }
-    if (d.vf) glVertex3fv(d.vf + 3 * i);
-    else glVertex3dv(d.vd + 3 * i);
+    if (d.vf) glVertex3fv(d.vf + i3);
+    else glVertex3dv(d.vd + i3);
 }
 
 // The normal of the triangle (a, b, p), sent unless the triangle is degenerate; with tex3 it
 // is the texture coordinate as well.
 void flatNormal(const FaceData& d, u32 a, u32 b, u32 p, bool tex3) {
+    const size_t a3 = 3 * size_t(a), b3 = 3 * size_t(b), p3 = 3 * size_t(p);
     double e1[3], e2[3];
     if (d.vf) {
         for (int k = 0; k < 3; ++k) {
-            e1[k] = d.vf[3 * b + k] - d.vf[3 * a + k];
-            e2[k] = d.vf[3 * p + k] - d.vf[3 * a + k];
+            e1[k] = d.vf[b3 + k] - d.vf[a3 + k];
+            e2[k] = d.vf[p3 + k] - d.vf[a3 + k];
         }
     } else {
         for (int k = 0; k < 3; ++k) {
-            e1[k] = d.vd[3 * b + k] - d.vd[3 * a + k];
-            e2[k] = d.vd[3 * p + k] - d.vd[3 * a + k];
+            e1[k] = d.vd[b3 + k] - d.vd[a3 + k];
+            e2[k] = d.vd[p3 + k] - d.vd[a3 + k];
         }
     }
     double n[3] = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2], e1[0] * e2[1] - e1[1] * e2[0]};
@@ -199,6 +202,8 @@ i32 diGLTriSetImm(const DtriSet* rec) {
         const int64_t end = total - start < kChunk ? total : start + kChunk;
         for (int64_t i = start; i < end; i += 3) {
             const u32* t = rec->index + i;
+            // A triangle naming a vertex the record does not have is left out.
+            if (!dspTriangleIn(rec->vertCount, t[0], t[1], t[2])) continue;
             if (d.flat) flatNormal(d, t[0], t[1], t[2], false);
             sendVertex(d, t[0]);
             sendVertex(d, t[1]);
@@ -210,6 +215,32 @@ i32 diGLTriSetImm(const DtriSet* rec) {
     glEnd();
     return 0;
 }
+
+namespace {
+
+bool runIn(const u32* ix, i32 m, i32 vertCount) {
+    for (i32 k = 0; k < m; ++k)
+        if (!dspVertexIn(vertCount, ix[k])) return false;
+    return true;
+}
+
+// A run that names a vertex the record does not have: its triangles one by one, in the run's
+// winding, without those that name such a vertex; flat normals per triangle.
+void runAsTriangles(const FaceData& d, const u32* ix, i32 m, bool fan, i32 vertCount, bool tex3) {
+    glBegin(GL_TRIANGLES);
+    for (i32 k = 2; k < m; ++k) {
+        u32 t[3];
+        if (fan) t[0] = ix[0], t[1] = ix[k - 1], t[2] = ix[k];
+        else if (k % 2 == 0) t[0] = ix[k - 2], t[1] = ix[k - 1], t[2] = ix[k];
+        else t[0] = ix[k - 1], t[1] = ix[k - 2], t[2] = ix[k];
+        if (!dspTriangleIn(vertCount, t[0], t[1], t[2])) continue;
+        if (d.flat) flatNormal(d, t[0], t[1], t[2], tex3);
+        for (u32 v : t) sendVertex(d, v);
+    }
+    glEnd();
+}
+
+}  // namespace
 
 i32 diGLTriStripImm(const DtriStrip* rec) {
     const FaceData d = faceData(rec, true);
@@ -223,6 +254,10 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
         if (!dspStripLength(c, &m)) break;
         const u32* ix = p;
         p += m;
+        if (!runIn(ix, m, rec->vertCount)) {
+            runAsTriangles(d, ix, m, fan, rec->vertCount, tex3);
+            continue;
+        }
         glBegin(fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
         if (!d.flat) {
             for (i32 k = 0; k < m; ++k) sendVertex(d, ix[k]);

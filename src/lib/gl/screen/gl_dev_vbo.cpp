@@ -23,7 +23,7 @@ bool diGLDevFaceBuffer(i32 id, const DtriSet* rec, bool triangles) {
         runs.reserve(4 * static_cast<size_t>(n));
         for (i32 t = 0; t < n; ++t) {
             runs.push_back(3);
-            for (int k = 0; k < 3; ++k) runs.push_back(static_cast<i32>(rec->index[3 * t + k]));
+            for (int k = 0; k < 3; ++k) runs.push_back(static_cast<i32>(rec->index[3 * size_t(t) + k]));
         }
         asRuns = *rec;
         asRuns.count = n;
