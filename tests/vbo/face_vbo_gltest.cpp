@@ -176,6 +176,54 @@ TEST_F(FaceBuffers, BufferAndImmediateDrawTheSamePixels) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A record of doubles is built as its single-precision twin, by handle and by document id:
+// the normals lean differently at each corner, so that both positions and normals show.
+TEST_F(FaceBuffers, ADoubleRecordDrawsAsItsSinglePrecisionTwin) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    const float nrm[12] = {0, 0.6f, 0.8f, 0, 0, 1, 0.8f, 0, 0.6f, 0, 0.8f, 0.2f};
+    const std::vector<double> posD(pos_, pos_ + 12), nrmD(nrm, nrm + 12);
+    DtriSet single = rec_;
+    single.normals = nrm;
+    DtriSet twin = single;
+    twin.kind = 2;
+    twin.verts = posD.data();
+    twin.normals = nrmD.data();
+    struct Builder {
+        const char* name;
+        void (*build)(const DtriSet*);   // builds, and so draws once
+        void (*drop)();
+    };
+    const Builder builders[] = {
+        {"by handle", [](const DtriSet* r) { diVBOFace_Create(-3, r); }, [] { diVBOFace_Delete(-3); }},
+        {"by document id", [](const DtriSet* r) { diVBOFaceDB_Create("", 7, r); }, [] { diVBOFaceDB_Delete("", 7); }},
+    };
+    const GLuint prog = normalProgram();
+    ASSERT_NE(prog, 0u);
+    glUseProgram(prog);
+    const u32 active = LgDspShdrActiveId;
+    LgDspShdrActiveId = prog;
+    glViewport(0, 0, 64, 64);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0, 0, 0, 1);
+    LgDspSetup.setupFace();
+    for (const Builder& b : builders) {
+        auto drawn = [&](const DtriSet* r) {
+            glClear(GL_COLOR_BUFFER_BIT);
+            b.build(r);
+            b.drop();
+            return pixels();
+        };
+        const std::vector<disptest::Rgba> want = drawn(&single);
+        EXPECT_GT(readPixelOf(want, 24, 24).r, 100) << b.name;
+        EXPECT_TRUE(drawn(&twin) == want) << b.name;
+    }
+    LgDspSetup.setupWire();
+    LgDspShdrActiveId = active;
+    glUseProgram(0);
+    glDeleteProgram(prog);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(FaceBuffers, AtLowLevelsNothingIsMade) {
     if (LgVBODisp) GTEST_SKIP() << "buffers are on at this level";
     const int before = liveNames();

@@ -331,6 +331,45 @@ TEST_F(PartFaces, TheBufferDrawsThePixelsOfTheSameFacesDrawnImmediately) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A part whose faces come in doubles is built as its single-precision twin; the normals lean,
+// so that the light shows what they became.
+TEST_F(PartFaces, ADoublePartDrawsAsItsSinglePrecisionTwin) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    diDrawSetupFaceOpaque();
+    auto drawnPart = [&](bool doubles) {
+        Face a(-6, -6, -1, 6, kOrange), b(1, -6, 6, 6, kBlue);
+        std::vector<double> posD[2], nrmD[2];
+        int k = 0;
+        for (Face* f : {&a, &b}) {
+            f->nrm = {0.6f, 0, 0.8f, 0, 0, 1, 0, 0.6f, 0.8f, -0.6f, 0, 0.8f};
+            f->rec.normals = f->nrm.data();
+            posD[k].assign(f->pos.begin(), f->pos.end());
+            nrmD[k].assign(f->nrm.begin(), f->nrm.end());
+            if (doubles) {
+                f->rec.kind = 2;
+                f->rec.verts = posD[k].data();
+                f->rec.normals = nrmD[k].data();
+            }
+            diVBOBrepFace_Add(0, 0, 0, 0, "doc", &f->rec);
+            ++k;
+        }
+        EXPECT_EQ(diVBOBrepFace_Create("doc", 5), 0);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        EXPECT_EQ(diVBOBrepFace_Draw("doc", 5), 1);
+        diShdrOff();
+        glFinish();
+        EXPECT_TRUE(diVBOBrepFace_Delete("doc", 5));
+        return pixels();
+    };
+    const std::vector<Rgba> want = drawnPart(false);
+    EXPECT_GT(at(want, 16, 32).r, at(want, 16, 32).b) << at(want, 16, 32);
+    EXPECT_GT(at(want, 48, 32).b, at(want, 48, 32).r) << at(want, 48, 32);
+    const std::vector<Rgba> got = drawnPart(true);
+    int differ = 0;
+    for (size_t i = 0; i < want.size(); ++i) differ += got[i] != want[i];
+    EXPECT_EQ(differ, 0) << at(got, 16, 32) << " " << at(got, 48, 32);
+}
+
 TEST_F(PartFaces, TheOpaquePassCullsAnOpaqueOneSidedBackFace) {
     if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
     struct Case {

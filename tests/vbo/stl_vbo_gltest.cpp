@@ -32,6 +32,7 @@ struct Piece {
             pos.insert(pos.end(), {t.x0, t.y0, 0, t.x1, t.y1, 0, t.x2, t.y2, 0});
             runs.insert(runs.end(), {3, base, base + 1, base + 2});
         }
+        rec.kind = 1;
         rec.vertCount = static_cast<i32>(pos.size() / 3);
         rec.count = static_cast<i32>(tris.size());
         rec.index = reinterpret_cast<const u32*>(runs.data());
@@ -263,6 +264,29 @@ TEST_F(StlBuffers, ARefusedUploadLeavesThePieceEmpty) {
     EXPECT_EQ(liveNames(), before + 2) << "piece 1's vertex and index buffers only";
     EXPECT_EQ(drawnAt("doc", 1), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A piece given in doubles is built as its single-precision twin.
+TEST_F(StlBuffers, ADoublePieceDrawsAsItsSinglePrecisionTwin) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    Piece single({kLeft, kMid, kTop}), twin({kLeft, kMid, kTop});
+    const std::vector<double> posD(twin.pos.begin(), twin.pos.end());
+    twin.rec.kind = 2;
+    twin.rec.verts = posD.data();
+    build("single", {&single}, {}, {{{0, 1, 2, 3, 4, 5, 6, 7, 8}}});
+    build("double", {&twin}, {}, {{{0, 1, 2, 3, 4, 5, 6, 7, 8}}});
+    auto pixelsOf = [&](const char* name) {
+        return drawn([&] {
+            if (LgDspSetup.setupFace) LgDspSetup.setupFace();
+            diVBOSTL_Draw(name, 1);
+            if (LgDspSetup.setupWire) LgDspSetup.setupWire();
+        });
+    };
+    const std::vector<disptest::Rgba> want = pixelsOf("single");
+    EXPECT_EQ(drawnAt("single", 1), (std::vector<bool>{true, true, false, true}));
+    EXPECT_TRUE(pixelsOf("double") == want);
+    diVBOSTL_Delete("single", 1);
+    diVBOSTL_Delete("double", 1);
 }
 
 TEST_F(StlBuffers, AtLowLevelsNothingIsMade) {

@@ -109,6 +109,37 @@ TEST(FlatNormals, OfAPlanarStripFollowTheWinding) {
     EXPECT_EQ(v[5], 1.0f) << "a record without normals gets the flat ones";
 }
 
+// A record of doubles gives the vertices, triangles and flat normals of its single-precision
+// twin, with and without normals of its own.
+TEST(FaceVertices, DoublesAreReadAsTheSameRecordInSinglePrecision) {
+    const std::vector<i32> runs = {4, 0, 1, 2, 3, -3, 3, 2, 0};
+    const std::vector<float> pos = {0.5f, -2, 1, 3, 0.25f, 1, -1, 4, 2, 2, 2, -3};
+    const std::vector<float> nrm = {0, 0, 1, 0, 0.6f, 0.8f, 1, 0, 0, 0, -1, 0};
+    const std::vector<double> posD(pos.begin(), pos.end()), nrmD(nrm.begin(), nrm.end());
+    for (const bool withNormals : {false, true}) {
+        DtriSet single = record(runs, 2, pos), twin = single;
+        twin.kind = 2;
+        twin.verts = posD.data();
+        if (withNormals) {
+            single.normals = nrm.data();
+            twin.normals = nrmD.data();
+        }
+        std::vector<float> vs, vd;
+        std::vector<u32> is, id;
+        _Dlimit3 ls = {1e12f, -1e12f, 1e12f, -1e12f, 1e12f, -1e12f}, ld = ls;
+        diVBOFaceVertices(&single, true, true, nullptr, nullptr, &ls, vs, is);
+        diVBOFaceVertices(&twin, true, true, nullptr, nullptr, &ld, vd, id);
+        EXPECT_EQ(vd, vs) << withNormals;
+        EXPECT_EQ(id, is) << withNormals;
+        EXPECT_EQ(ld.xmax, ls.xmax);
+        EXPECT_EQ(ld.zmin, ls.zmin);
+        std::vector<float> ns, nd;
+        diVBOFlatNormals(&single, ns);
+        diVBOFlatNormals(&twin, nd);
+        EXPECT_EQ(nd, ns);
+    }
+}
+
 TEST(TexCoords, AbsoluteValuesForANegativeKind) {
     const std::vector<i32> runs = {3, 0, 1, 2};
     const std::vector<float> pos = grid(3);

@@ -45,28 +45,6 @@ void setFaceAttrib(const DfaceDspAt& at) {
     if (t.devSetFaceAttrib) t.devSetFaceAttrib(&at);
 }
 
-// The record as the builders read it: a record of doubles through a single-precision copy.
-class FloatRecord {
-public:
-    explicit FloatRecord(const DtriSet* r) : rec_(*r) {
-        if (r->kind == 1) return;
-        const size_t n = 3 * static_cast<size_t>(r->vertCount);
-        const auto* v = static_cast<const double*>(r->verts);
-        verts_.assign(v, v + n);
-        rec_.verts = verts_.data();
-        if (const auto* nn = static_cast<const double*>(r->normals)) {
-            normals_.assign(nn, nn + n);
-            rec_.normals = normals_.data();
-        }
-        rec_.kind = 1;
-    }
-    const DtriSet* get() const { return &rec_; }
-
-private:
-    DtriSet rec_;
-    std::vector<float> verts_, normals_;
-};
-
 // The face shader for the draw when no entity shader is on, switched off again after it, as
 // the immediate face entries do.
 class OwnFaceShader {
@@ -127,11 +105,10 @@ int FaceSetVBO::add(int a, int b, int c, const DtriSet* rec) {
     double gauss = 0.0, mean = 0.0;
     _Dlimit3 box;
     diDispLimitsInit(&box);
-    const FloatRecord r(rec);
-    diVBOFaceVertices(r.get(), true, true, &gauss, &mean, &box, g->vertices, g->indices);
+    diVBOFaceVertices(rec, true, true, &gauss, &mean, &box, g->vertices, g->indices);
     // The coordinates stay one set per vertex, so that the texture array never runs short.
     if (rec->texCoords)
-        diVBOFaceTexCoords(r.get(), g->texCoords);
+        diVBOFaceTexCoords(rec, g->texCoords);
     else
         g->texCoords.resize(g->texCoords.size() + static_cast<size_t>(dim) * static_cast<size_t>(rec->vertCount));
     return 0;

@@ -58,6 +58,23 @@ void store(std::vector<float>& normals, i32 v, const float n[3]) {
 
 }  // namespace
 
+FloatRecord::FloatRecord(const DtriSet* r) : use_(r), rec_(*r) {
+    if (r->kind == 1) return;
+    rec_.kind = 1;
+    use_ = &rec_;
+    const size_t n = r->vertCount > 0 ? 3 * static_cast<size_t>(r->vertCount) : 0;
+    if (const auto* v = static_cast<const double*>(r->verts)) {
+        verts_.assign(v, v + n);
+        rec_.verts = verts_.data();
+    }
+    if (const auto* nn = static_cast<const double*>(r->normals)) {
+        normals_.assign(nn, nn + n);
+        rec_.normals = normals_.data();
+    }
+    // Per-vertex colours are not read by the builders; a converted record has none.
+    rec_.colors = nullptr;
+}
+
 void diVBOStripIndices(const DtriSet* rec, std::vector<u32>& indices) {
     eachTriangle(rec, [&](i32 a, i32 b, i32 c, i32) {
         if (!inRange(rec, a, b, c)) return;
@@ -67,8 +84,10 @@ void diVBOStripIndices(const DtriSet* rec, std::vector<u32>& indices) {
     });
 }
 
-void diVBOFlatNormals(const DtriSet* rec, std::vector<float>& normals) {
-    if (rec->vertCount <= 0) return;
+void diVBOFlatNormals(const DtriSet* record, std::vector<float>& normals) {
+    if (record->vertCount <= 0) return;
+    const FloatRecord single(record);
+    const DtriSet* rec = single.get();
     normals.assign(3 * static_cast<size_t>(rec->vertCount), 0.0f);
     const float* p = positions(rec);
     if (!p) return;
@@ -106,8 +125,10 @@ void diVBOFlatNormals(const DtriSet* rec, std::vector<float>& normals) {
     }
 }
 
-void diVBOFaceVertices(const DtriSet* rec, bool withNormals, bool withCurvature, double* maxGauss, double* maxMean,
-                       _Dlimit3* limits, std::vector<float>& vertices, std::vector<u32>& indices) {
+void diVBOFaceVertices(const DtriSet* record, bool withNormals, bool withCurvature, double* maxGauss,
+                       double* maxMean, _Dlimit3* limits, std::vector<float>& vertices, std::vector<u32>& indices) {
+    const FloatRecord single(record);
+    const DtriSet* rec = single.get();
     const float* p = positions(rec);
     if (!p || rec->vertCount <= 0) return;
     const size_t stride = 3 + (withNormals ? 3 : 0) + (withCurvature ? 2 : 0);
