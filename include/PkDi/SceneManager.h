@@ -101,7 +101,7 @@ private:
 
     std::vector<SceneNode*> nodes_;
     std::vector<int> freeIds_;
-    char* context_;
+    char* context_;   // the render context: nonzero once a render has reported a full matrix stack
 };
 
 }  // namespace PkDi

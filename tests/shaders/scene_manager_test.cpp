@@ -18,6 +18,7 @@
 #include "recorder.h"
 #include "reset_globals.h"
 #include "tables_fixture.h"
+#include "test_env.h"
 
 namespace {
 
@@ -202,6 +203,28 @@ TEST_F(SceneTest, ARefusedPushDoesNotPopTheHostsMatrix) {
     EXPECT_EQ(shiftsAtLines(), (std::vector<double>{7.0 + (20 - hostDepth)}));
     EXPECT_EQ(QmDispPubVars::get()->mat.obj.m[0][3], 7.0);
     EXPECT_EQ(QmDispPubVars::get()->mat.depth, hostDepth);
+}
+
+// A chain far deeper than the matrix stack: the full stack is reported once a render, and
+// the chain is rendered and removed without recursion.
+TEST_F(SceneTest, ADeepChainReportsAFullStackOnceARenderAndIsRemovedWithoutRecursion) {
+    const _Dmatrix3 m = shift(1);
+    constexpr int kDepth = 200000;
+    int parent = 0;
+    for (int i = 0; i < kDepth; ++i) parent = diAddTransform(parent, &m);
+    const Dline3Rec l = line(0);
+    diAddLine3(parent, &l);
+    disptest::ErrorLog log;
+    diRenderNode(0);
+    EXPECT_EQ(log.count(113, "Disp"), 1);
+    EXPECT_EQ(shiftsAtLines(), (std::vector<double>{20.0}));
+    EXPECT_EQ(QmDispPubVars::get()->mat.depth, 0);
+    diRenderNode(0);
+    EXPECT_EQ(log.count(113, "Disp"), 2) << "once again for the next render";
+    EXPECT_EQ(shiftsAtLines(), (std::vector<double>{20.0, 20.0}));
+    EXPECT_EQ(diRemoveNode(2), 1);
+    EXPECT_TRUE(scene().root()->children.empty());
+    EXPECT_EQ(diAddLine3(0, &l), 2) << "the chain's top id comes back first";
 }
 
 // A frame draws the scene after its scene callback.

@@ -19,9 +19,17 @@ bool SceneNode::render(void*) { return true; }
 bool SceneNode::postRender(void*) { return true; }
 SceneNode::~SceneNode() = default;
 
-bool Transform::preRender(void*) {
+bool Transform::preRender(void* context) {
+    // The render context notes that this render found the stack full: the push that found it
+    // reported it, the later ones onto a full stack are left out without a report each.
+    auto* fullReported = static_cast<char*>(context);
+    if (fullReported && *fullReported && QmDispPubVars::get()->mat.depth >= kMatStackMax) {
+        pushed_ = false;
+        return true;
+    }
     // A refused push (stack full) must not be answered by a pop of the host's matrix.
     pushed_ = diMatPush(&m_) == 0;
+    if (!pushed_ && fullReported) *fullReported = 1;
     return true;
 }
 
@@ -122,14 +130,29 @@ SceneNode* SceneManager::node(int id) const {
 }
 
 // Children first, in child order, then the node; the most recently freed id is reused first,
-// so n's own id is pushed last.
+// so n's own id is pushed last. An explicit stack: a chain of any depth is released without
+// recursion.
 void SceneManager::release(SceneNode* n) {
-    for (SceneNode* c : n->children) release(c);
-    n->children.clear();
-    if (n == root()) return;
-    nodes_[n->id - 1] = nullptr;
-    freeIds_.push_back(n->id - 1);
-    delete n;
+    struct Visit {
+        SceneNode* node;
+        size_t next;   // the child to visit next
+    };
+    std::vector<Visit> stack{{n, 0}};
+    while (!stack.empty()) {
+        Visit& v = stack.back();
+        if (v.next < v.node->children.size()) {
+            SceneNode* c = v.node->children[v.next++];
+            stack.push_back({c, 0});   // v is not used after this
+            continue;
+        }
+        SceneNode* done = v.node;
+        stack.pop_back();
+        done->children.clear();
+        if (done == root()) continue;
+        nodes_[done->id - 1] = nullptr;
+        freeIds_.push_back(done->id - 1);
+        delete done;
+    }
 }
 
 void SceneManager::remove(SceneNode* n) {
@@ -148,6 +171,7 @@ void SceneManager::remove(SceneNode* n) {
 
 void SceneManager::render(SceneNode* start) {
     if (!start) return;
+    *context_ = 0;   // a full matrix stack is reported once a render
     std::vector<int> stack;
     stack.push_back(start->id);
     start->cursor = -1;
