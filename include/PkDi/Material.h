@@ -52,8 +52,11 @@ private:
     std::unordered_map<std::string, Material*> map_;
 };
 
-// Registers a material prototype under a name in the module's registry.
-DISP_API void diMaterialRegister(const char* name, Material* m);
+// Registers a material prototype under a name in the module's registry, which then owns it:
+// true when the registry keeps m. A null name or material, a name already registered with
+// another object, or a module not started refuses m with false (one journal line when the
+// module runs): a refused object stays the caller's, to delete.
+DISP_API bool diMaterialRegister(const char* name, Material* m);
 
 }  // namespace PkDi
 

@@ -80,6 +80,55 @@ TEST(RenderModule, RegisteredMaterialsKeepTheFirstAndDieWithTheModule) {
     delete b;   // never stored
 }
 
+// The registry answers whether it kept the object: a refused one stays the caller's (deleted
+// here, so that the sanitizer's leak check and the counts hold the answer), a kept one dies
+// with the module. Each refusal writes one journal line.
+TEST(RenderModule, RegisterAnswersWhetherTheRegistryKeptTheMaterial) {
+    struct Case {
+        const char* name;
+        const char* key;
+        bool material;
+        bool kept;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a new name", "gold", true, true, ""},
+        {"a name already taken", "steel", true, false, "the material steel is already registered\r\n"},
+        {"a null name", nullptr, true, false, "the name can not be empty\r\n"},
+        {"a null material", "copper", false, false, "the material can not be null\r\n"},
+        {"a null name and material", nullptr, false, false, "the name can not be empty\r\n"},
+    };
+    for (const Case& c : cases) {
+        diModInit();
+        int firstDeaths = 0, deaths = 0;
+        auto* first = new CountedMaterial(&firstDeaths);
+        ASSERT_TRUE(PkDi::diMaterialRegister("steel", first));
+        PkDi::Material* m = c.material ? new CountedMaterial(&deaths) : nullptr;
+        PkDi::setDebugSink(captureDebug);
+        gDebug.clear();
+        EXPECT_EQ(PkDi::diMaterialRegister(c.key, m), c.kept) << c.name;
+        EXPECT_EQ(gDebug, c.line) << c.name;
+        PkDi::setDebugSink(nullptr);
+        EXPECT_EQ(PkDi::Module::matMan().find("steel"), first) << c.name;
+        if (!c.kept) delete m;
+        EXPECT_EQ(deaths, c.kept || !c.material ? 0 : 1) << c.name;
+        diModExit();
+        EXPECT_EQ(firstDeaths, 1) << c.name;
+        EXPECT_EQ(deaths, c.material ? 1 : 0) << c.name;
+    }
+}
+
+TEST(RenderModule, RegisteringTheKeptObjectAgainOrBeforeTheStartKeepsOwnershipClear) {
+    int deaths = 0;
+    auto* m = new CountedMaterial(&deaths);
+    EXPECT_FALSE(PkDi::diMaterialRegister("steel", m)) << "no registry before the module starts";
+    diModInit();
+    EXPECT_TRUE(PkDi::diMaterialRegister("steel", m));
+    EXPECT_TRUE(PkDi::diMaterialRegister("steel", m)) << "the registry already holds it under the name";
+    diModExit();
+    EXPECT_EQ(deaths, 1);
+}
+
 TEST(RenderModule, BufManIsTheCurrentGroupsRegistryElseTheFallbackWithAWarning) {
     diModInit();
     PkDi::setDebugSink(captureDebug);

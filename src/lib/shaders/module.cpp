@@ -45,7 +45,20 @@ BufferManager& Module::bufMan() {
     return *_bufferManager;
 }
 
-void diMaterialRegister(const char* name, Material* m) { Module::matMan().insert(name, m); }
+bool diMaterialRegister(const char* name, Material* m) {
+    if (!Module::started()) return false;
+    MaterialManager& registry = Module::matMan();
+    if (name && !m) {
+        Module::log().error("%s", "the material can not be null");
+        return false;
+    }
+    registry.insert(name, m);   // logs a null name
+    if (!name) return false;
+    if (registry.find(name) == m) return true;
+    // The name keeps its first object; this one stays the caller's.
+    Module::log().error("the material %s is already registered", name);
+    return false;
+}
 
 }  // namespace PkDi
 
