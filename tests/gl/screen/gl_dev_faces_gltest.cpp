@@ -142,7 +142,8 @@ TEST_F(LitFaces, DegenerateTriangleKeepsThePreviousNormal) {
 
 // A band from (-8, -8) to (8, 8) of six vertices, top and bottom in turn from the left, so
 // that the strip 0 .. 5 covers it counter-clockwise; arrays of exactly six vertices, so that
-// the sanitizer build sees any read past them.
+// the sanitizer build sees any read past them. The tilted normals face the viewer but on the
+// right edge, which faces away: the silhouette runs down the middle of the right half.
 struct Band {
     Band() {
         const float xy[6][2] = {{-8, 8}, {-8, -8}, {0, 8}, {0, -8}, {8, 8}, {8, -8}};
@@ -152,20 +153,24 @@ struct Band {
                 vertsD[3 * i + k] = verts[3 * i + k];
                 normals[3 * i + k] = k == 2 ? 1.0f : 0.0f;
                 normalsD[3 * i + k] = normals[3 * i + k];
+                tilted[3 * i + k] = k < 2 ? 0.0f : i < 4 ? 1.0f : -1.0f;
                 colors[3 * i + k] = k == 1 ? 0.8f : 0.3f;
             }
         for (int i = 0; i < 12; ++i) uv[i] = 0.1f * float(i % 5);
     }
     std::vector<float> verts = std::vector<float>(18), normals = std::vector<float>(18),
-                       colors = std::vector<float>(18), uv = std::vector<float>(12);
+                       colors = std::vector<float>(18), uv = std::vector<float>(12),
+                       tilted = std::vector<float>(18);
     std::vector<double> vertsD = std::vector<double>(18), normalsD = std::vector<double>(18);
 };
 
 // A triangle or a run naming a vertex the record does not have is left out of the immediate
 // drawing: the pixels are those of the record without it, and nothing is read past the arrays.
+// The face-mode path too, both its faces while a frame draws and its silhouette lines.
 TEST_F(LitFaces, TrianglesNamingAMissingVertexAreLeftOut) {
     constexpr u32 kFar = 0xFFFFFFFFu, kHigh = 0x80000000u;
-    enum Data { Flat, Normals, Colours, Doubles, DoubleNormals, Tex2, NormalAsTex };
+    enum Data { Flat, Normals, Colours, Doubles, DoubleNormals, Tex2, NormalAsTex, Tilted };
+    enum Path { Entry, FaceModeFaces, FaceModeSilhouettes };
     struct Case {
         const char* name;
         bool strips;
@@ -174,8 +179,9 @@ TEST_F(LitFaces, TrianglesNamingAMissingVertexAreLeftOut) {
         i32 badCount;
         std::vector<u32> good;   // the same list without what names it
         i32 goodCount;
+        Path path = Entry;
     };
-    const u32 fan6 = static_cast<u32>(-6), fan3 = static_cast<u32>(-3);
+    const u32 fan6 = static_cast<u32>(-6), fan4 = static_cast<u32>(-4), fan3 = static_cast<u32>(-3);
     const Case cases[] = {
         {"triangles, flat normals, the vertex count", false, Flat,
          {0, 1, 2, 2, 1, 3, 2, 3, 6, 4, 3, 5}, 4, {0, 1, 2, 2, 1, 3, 4, 3, 5}, 3},
@@ -195,6 +201,16 @@ TEST_F(LitFaces, TrianglesNamingAMissingVertexAreLeftOut) {
         {"strip, texture coordinates", true, Tex2, {6, kFar, 1, 2, 3, 4, 5}, 1, {5, 1, 2, 3, 4, 5}, 1},
         {"strip, the normal as texture coordinate", true, NormalAsTex, {6, 0, 1, 2, 3, 4, 6}, 1,
          {5, 0, 1, 2, 3, 4}, 1},
+        {"face mode, triangles while a frame draws", false, Flat, {0, 1, 2, 2, 1, 3, 2, 3, 6, 4, 3, 5}, 4,
+         {0, 1, 2, 2, 1, 3, 4, 3, 5}, 3, FaceModeFaces},
+        {"face mode, fan and strip while a frame draws", true, Flat, {fan6, 3, 5, 4, kFar, 0, 1, 3, 7, 8, 9}, 2,
+         {fan3, 3, 5, 4, fan3, 3, 0, 1}, 2, FaceModeFaces},
+        {"face mode, silhouette of triangles", false, Tilted, {2, 3, 4, 4, 3, 6, 4, 3, 5, kHigh, 1, 2}, 4,
+         {2, 3, 4, 4, 3, 5}, 2, FaceModeSilhouettes},
+        {"face mode, silhouette of a strip", true, Tilted, {6, 0, 1, 2, 3, 4, kFar}, 1, {5, 0, 1, 2, 3, 4}, 1,
+         FaceModeSilhouettes},
+        {"face mode, silhouette of a fan", true, Tilted, {fan6, 3, 2, 4, 5, 9, 1}, 1, {fan4, 3, 2, 4, 5}, 1,
+         FaceModeSilhouettes},
     };
     const Band band;
     for (const Case& c : cases) {
@@ -204,6 +220,7 @@ TEST_F(LitFaces, TrianglesNamingAMissingVertexAreLeftOut) {
         rec.verts = rec.kind == 1 ? static_cast<const void*>(band.verts.data()) : band.vertsD.data();
         if (c.data == Normals) rec.normals = band.normals.data();
         if (c.data == DoubleNormals) rec.normals = band.normalsD.data();
+        if (c.data == Tilted) rec.normals = band.tilted.data();
         if (c.data == Colours) rec.colors = band.colors.data();
         if (c.data == Tex2) {
             rec.texKind = 2;
@@ -215,8 +232,15 @@ TEST_F(LitFaces, TrianglesNamingAMissingVertexAreLeftOut) {
             glNormal3f(0, 0, 1);
             rec.index = index.data();
             rec.count = count;
-            if (c.strips) diGLDevTriStrip3(0, 0, &rec);
-            else diGLDevTriSet3(0, 0, &rec);
+            if (c.path != Entry) {
+                pub->frame.drawing = c.path == FaceModeFaces ? 1 : 0;
+                diGLDevFaceMode3(0, c.strips ? 1 : 0, &rec);
+                pub->frame.drawing = 0;
+            } else if (c.strips) {
+                diGLDevTriStrip3(0, 0, &rec);
+            } else {
+                diGLDevTriSet3(0, 0, &rec);
+            }
             return pixels();
         };
         const auto want = draw(c.good, c.goodCount);

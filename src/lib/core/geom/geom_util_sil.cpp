@@ -1,6 +1,7 @@
 // Silhouettes of facets and meshes in the current view.
 #include <cmath>
 
+#include "core/geom/silhouette.h"
 #include "core/util/counts.h"
 #include "disp/QmDispVars.h"
 #include "disp/geom.h"
@@ -92,35 +93,49 @@ bool reserveTriangle(i32 used, i32* cap, float** buf) {
 
 }  // namespace
 
-i32 diSilFindEdge(i32 kind, i32 count, const i32* index, const void*, const float* verts, const float* dist,
-                  const u8* cls, i32* outCount, i32* outCap, float** buf) {
-    auto triangle = [&](i32 a, i32 b, i32 c) {
+namespace {
+
+// The edges of diSilFindEdge; with a vertex count (checked) a triangle that names a vertex the
+// mesh does not have is left out.
+void findEdges(i32 kind, i32 count, const i32* index, bool checked, i32 vertCount, const float* verts,
+               const float* dist, const u8* cls, i32* outCount, i32* outCap, float** buf) {
+    // False when the buffer cannot grow: the collection ends.
+    auto triangle = [&](const i32 t[3]) {
+        if (checked && !dspTriangleIn(vertCount, t[0], t[1], t[2])) return true;
         if (!reserveTriangle(*outCount, outCap, buf)) return false;
-        const i32 idx[4] = {a, b, c, a};
+        const i32 idx[4] = {t[0], t[1], t[2], t[0]};
         diSilCalcEdge(idx, verts, dist, cls, outCount, *buf);
         return true;
     };
     if (kind == 0) {
-        for (i32 t = 0; t < count; ++t)
-            if (!triangle(index[3 * t], index[3 * t + 1], index[3 * t + 2])) return 0;
+        for (int64_t i = 0; i < dspItems(count, 3); i += 3)
+            if (!triangle(index + i)) return;
     } else if (kind == 1) {
         const i32* p = index;
         for (i32 s = 0; s < count; ++s) {
             const i32 n = *p++;
-            if (n >= 1) {
-                for (i32 k = 0; k + 2 < n; ++k) {
-                    const bool odd = k & 1;
-                    if (!triangle(p[k + (odd ? 1 : 0)], p[k + (odd ? 0 : 1)], p[k + 2])) return 0;
-                }
-                p += n;
-            } else {
-                i32 m = 0;
-                if (!dspStripLength(n, &m)) return 0;
-                for (i32 k = 1; k + 1 < m; ++k)
-                    if (!triangle(p[0], p[k], p[k + 1])) return 0;
-                p += m;
+            i32 m = 0;
+            if (!dspStripLength(n, &m)) return;
+            for (i32 k = 2; k < m; ++k) {
+                i32 t[3];
+                dspRunTriangle(p, k, n <= 0, t);
+                if (!triangle(t)) return;
             }
+            p += m;
         }
     }
+}
+
+}  // namespace
+
+i32 diSilFindEdge(i32 kind, i32 count, const i32* index, const void*, const float* verts, const float* dist,
+                  const u8* cls, i32* outCount, i32* outCap, float** buf) {
+    findEdges(kind, count, index, false, 0, verts, dist, cls, outCount, outCap, buf);
+    return 0;
+}
+
+i32 diSilFindEdgeIn(i32 kind, i32 count, const i32* index, i32 vertCount, const float* verts, const float* dist,
+                    const u8* cls, i32* outCount, i32* outCap, float** buf) {
+    findEdges(kind, count, index, true, vertCount, verts, dist, cls, outCount, outCap, buf);
     return 0;
 }

@@ -24,3 +24,21 @@ inline bool dspVertexIn(i32 vertCount, int64_t i) { return i >= 0 && i < vertCou
 inline bool dspTriangleIn(i32 vertCount, int64_t a, int64_t b, int64_t c) {
     return dspVertexIn(vertCount, a) && dspVertexIn(vertCount, b) && dspVertexIn(vertCount, c);
 }
+
+// Whether every index of a run of m indices names one of a record's vertCount vertices.
+template <class Index>
+inline bool dspRunIn(i32 vertCount, const Index* run, i32 m) {
+    for (i32 k = 0; k < m; ++k)
+        if (!dspVertexIn(vertCount, run[k])) return false;
+    return true;
+}
+
+// The triangle of a strip or fan run that ends at its vertex k (k >= 2), in the run's winding:
+// a fan turns about its first vertex; a strip swaps the first two of every second triangle.
+template <class Index>
+inline void dspRunTriangle(const Index* run, i32 k, bool fan, Index t[3]) {
+    if (fan) t[0] = run[0], t[1] = run[k - 1];
+    else if (k % 2 == 0) t[0] = run[k - 2], t[1] = run[k - 1];
+    else t[0] = run[k - 1], t[1] = run[k - 2];
+    t[2] = run[k];
+}

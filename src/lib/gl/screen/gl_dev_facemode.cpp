@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geom/silhouette.h"
 #include "core/util/counts.h"
 #include "disp/QmDispVars.h"
 #include "disp/geom.h"
@@ -164,10 +165,17 @@ i32 diGLSilChains(i32 n, const float* pts, i32*** chains, i32* count) {
 
 namespace {
 
-void facesOnly(i32 kind, i32 count, const u32* index, const float* v) {
+// A triangle that names a vertex outside the record's vcount is left out; a strip or fan with
+// one is drawn triangle by triangle without it.
+void facesOnly(i32 kind, i32 count, const u32* index, i32 vcount, const float* v) {
+    auto vertex = [v](u32 i) { glVertex3fv(v + 3 * size_t(i)); };
     if (kind == 0) {
         glBegin(GL_TRIANGLES);
-        for (int64_t i = 0; i < dspItems(count, 3); ++i) glVertex3fv(v + 3 * size_t(index[i]));
+        for (int64_t i = 0; i < dspItems(count, 3); i += 3) {
+            const u32* t = index + i;
+            if (!dspTriangleIn(vcount, t[0], t[1], t[2])) continue;
+            for (int k = 0; k < 3; ++k) vertex(t[k]);
+        }
         glEnd();
         return;
     }
@@ -176,10 +184,22 @@ void facesOnly(i32 kind, i32 count, const u32* index, const float* v) {
         const i32 c = static_cast<i32>(*p++);
         i32 m = 0;
         if (!dspStripLength(c, &m)) return;
-        glBegin(c >= 1 ? GL_TRIANGLE_STRIP : GL_TRIANGLE_FAN);
-        for (i32 k = 0; k < m; ++k) glVertex3fv(v + 3 * size_t(p[k]));
-        glEnd();
+        const bool fan = c < 1;
+        const u32* ix = p;
         p += m;
+        if (dspRunIn(vcount, ix, m)) {
+            glBegin(fan ? GL_TRIANGLE_FAN : GL_TRIANGLE_STRIP);
+            for (i32 k = 0; k < m; ++k) vertex(ix[k]);
+        } else {
+            glBegin(GL_TRIANGLES);
+            for (i32 k = 2; k < m; ++k) {
+                u32 t[3];
+                dspRunTriangle(ix, k, fan, t);
+                if (!dspTriangleIn(vcount, t[0], t[1], t[2])) continue;
+                for (u32 i : t) vertex(i);
+            }
+        }
+        glEnd();
     }
 }
 
@@ -199,8 +219,8 @@ i32 silhouettes(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount, con
     i32 points = 0;
     if (ckind == 1 && normals) {
         diSilVtxClass(vcount, normals, s.vertVals, s.vertClass);
-        diSilFindEdge(kind, count, reinterpret_cast<const i32*>(index), nullptr, verts, s.vertVals, s.vertClass, &points,
-                      &s.segCap, &s.segPts);
+        diSilFindEdgeIn(kind, count, reinterpret_cast<const i32*>(index), vcount, verts, s.vertVals, s.vertClass,
+                        &points, &s.segCap, &s.segPts);
     }
     if (points <= 0) return 0;
     i32** chains = nullptr;
@@ -221,7 +241,7 @@ i32 silhouettes(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount, con
 i32 diGLFaceModeImm(i32 kind, u8 ckind, i32 count, const u32* index, i32 vcount, const void* verts,
                     const void* normals) {
     if (QmDispPubVars::get()->frame.drawing == 1) {
-        if (ckind == 1) facesOnly(kind, count, index, static_cast<const float*>(verts));
+        if (ckind == 1) facesOnly(kind, count, index, vcount, static_cast<const float*>(verts));
         return 0;
     }
     return silhouettes(kind, ckind, count, index, vcount, static_cast<const float*>(verts),

@@ -218,21 +218,13 @@ i32 diGLTriSetImm(const DtriSet* rec) {
 
 namespace {
 
-bool runIn(const u32* ix, i32 m, i32 vertCount) {
-    for (i32 k = 0; k < m; ++k)
-        if (!dspVertexIn(vertCount, ix[k])) return false;
-    return true;
-}
-
 // A run that names a vertex the record does not have: its triangles one by one, in the run's
 // winding, without those that name such a vertex; flat normals per triangle.
 void runAsTriangles(const FaceData& d, const u32* ix, i32 m, bool fan, i32 vertCount, bool tex3) {
     glBegin(GL_TRIANGLES);
     for (i32 k = 2; k < m; ++k) {
         u32 t[3];
-        if (fan) t[0] = ix[0], t[1] = ix[k - 1], t[2] = ix[k];
-        else if (k % 2 == 0) t[0] = ix[k - 2], t[1] = ix[k - 1], t[2] = ix[k];
-        else t[0] = ix[k - 1], t[1] = ix[k - 2], t[2] = ix[k];
+        dspRunTriangle(ix, k, fan, t);
         if (!dspTriangleIn(vertCount, t[0], t[1], t[2])) continue;
         if (d.flat) flatNormal(d, t[0], t[1], t[2], tex3);
         for (u32 v : t) sendVertex(d, v);
@@ -254,7 +246,7 @@ i32 diGLTriStripImm(const DtriStrip* rec) {
         if (!dspStripLength(c, &m)) break;
         const u32* ix = p;
         p += m;
-        if (!runIn(ix, m, rec->vertCount)) {
+        if (!dspRunIn(rec->vertCount, ix, m)) {
             runAsTriangles(d, ix, m, fan, rec->vertCount, tex3);
             continue;
         }
