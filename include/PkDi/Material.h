@@ -40,11 +40,12 @@ public:
     MaterialManager(const MaterialManager&) = delete;
     MaterialManager& operator=(const MaterialManager&) = delete;
     // A null name is logged and stores nothing; a name already present keeps its first object.
+    // One object may be stored under several names.
     void insert(const char* name, Material* m);
     Material* find(const char* name);
     // Forgets every stored object's program (looked up again at the next use).
     void reset();
-    // Deletes every stored object.
+    // Deletes every stored object, once however many names it stands under.
     void clear();
     size_t size() const { return map_.size(); }
 
@@ -55,7 +56,8 @@ private:
 // Registers a material prototype under a name in the module's registry, which then owns it:
 // true when the registry keeps m. A null name or material, a name already registered with
 // another object, or a module not started refuses m with false (one journal line when the
-// module runs): a refused object stays the caller's, to delete.
+// module runs): a refused object stays the caller's, to delete. One object may be registered
+// under several names; the registry deletes it once.
 DISP_API bool diMaterialRegister(const char* name, Material* m);
 
 }  // namespace PkDi

@@ -129,6 +129,40 @@ TEST(RenderModule, RegisteringTheKeptObjectAgainOrBeforeTheStartKeepsOwnershipCl
     EXPECT_EQ(deaths, 1);
 }
 
+// One object under two names is one material for both and dies once with the module (the
+// sanitizer build sees a second delete); the registry alone, cleared or destroyed, likewise.
+TEST(RenderModule, OneMaterialUnderTwoNamesIsDeletedOnce) {
+    int deaths = 0, otherDeaths = 0;
+    auto* m = new CountedMaterial(&deaths);
+    auto* other = new CountedMaterial(&otherDeaths);
+    diModInit();
+    EXPECT_TRUE(PkDi::diMaterialRegister("steel", m));
+    EXPECT_TRUE(PkDi::diMaterialRegister("blue steel", m));
+    EXPECT_TRUE(PkDi::diMaterialRegister("gold", other));
+    EXPECT_EQ(PkDi::Module::matMan().find("steel"), m);
+    EXPECT_EQ(PkDi::Module::matMan().find("blue steel"), m);
+    PkDi::Module::matMan().reset();
+    diModExit();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(otherDeaths, 1);
+
+    deaths = 0;
+    {
+        PkDi::MaterialManager registry;
+        m = new CountedMaterial(&deaths);
+        registry.insert("a", m);
+        registry.insert("b", m);
+        registry.clear();
+        EXPECT_EQ(deaths, 1);
+        EXPECT_EQ(registry.size(), 0u);
+        m = new CountedMaterial(&deaths);
+        registry.insert("a", m);
+        registry.insert("b", m);
+        registry.insert("c", m);
+    }
+    EXPECT_EQ(deaths, 2) << "the destructor deletes it once too";
+}
+
 TEST(RenderModule, BufManIsTheCurrentGroupsRegistryElseTheFallbackWithAWarning) {
     diModInit();
     PkDi::setDebugSink(captureDebug);

@@ -1,5 +1,8 @@
 // The registry of material prototypes.
 #include "PkDi/Material.h"
+
+#include <unordered_set>
+
 #include "PkDi/Module.h"
 #include "PkDi/ModuleLog.h"
 
@@ -42,8 +45,11 @@ void MaterialManager::reset() {
 }
 
 void MaterialManager::clear() {
-    for (auto& kv : map_) delete kv.second;
+    // One object may stand under several names: each distinct object is deleted once.
+    std::unordered_set<Material*> distinct;
+    for (auto& kv : map_) distinct.insert(kv.second);
     map_.clear();
+    for (Material* m : distinct) delete m;
     map_.rehash(8);
 }
 
