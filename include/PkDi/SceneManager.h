@@ -62,9 +62,9 @@ private:
     Dline3Rec rec_;
 };
 
-// Owns a face buffer built from the caller's face record (its runs of strips and fans). While
-// buffers are off (GL levels below 21) it keeps a copy of the record instead and draws it
-// through the entity table.
+// Owns a face buffer built from the caller's face record (its runs of strips and fans, in
+// single or double precision). While buffers are off (GL levels below 21) it keeps a copy of
+// the record instead and draws it through the entity table.
 class DISP_API TriSet : public SceneNode {
 public:
     explicit TriSet(const DtriSet* rec);

@@ -485,24 +485,33 @@ TEST_F(ScreenFaces, DocumentFacesGrowTheDisplayLimitsUnlessKeptOut) {
 
 // A triangle set of the retained scene draws from the face buffer it owns where buffers are
 // on, and from its own copy of the record below that, with the pixels of the record drawn
-// immediately.
+// immediately: a record of doubles as its single-precision twin.
 TEST_F(ScreenFaces, ASceneTriangleSetOwnsItsFaceBuffer) {
     light(kLightings[0]);
     diSetDspDev(0);
-    DtriSet r = record(kStripShape);
-    r.at.flags = kAtApplied | kAtNoBoxTest;
+    DtriSet single = record(kStripShape);
+    single.at.flags = kAtApplied | kAtNoBoxTest;
+    const std::vector<double> posD(std::begin(kPos), std::end(kPos)), nrmD(std::begin(kNrm), std::end(kNrm));
+    DtriSet twin = single;
+    twin.kind = 2;
+    twin.verts = posD.data();
+    twin.normals = nrmD.data();
     const std::vector<disptest::Rgba> immediate = draw(kStripShape, 0);
-    const int base = vbotest::liveBufferNames();
-    const int id = diAddTriSet(0, &r);
-    auto* node = static_cast<PkDi::TriSet*>(PkDi::Module::sceneMan().node(id));
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->buffer() != nullptr, LgVBODisp != 0);
-    EXPECT_EQ(vbotest::liveBufferNames(), base + (LgVBODisp ? 2 : 0));
-    const std::vector<disptest::Rgba> scene = inFacePass([&] { EXPECT_EQ(diRenderNode(id), 1); });
-    EXPECT_EQ(differing(immediate, scene, 2), 0) << immediate[32 * 64 + 32] << " vs " << scene[32 * 64 + 32];
-    EXPECT_EQ(diRemoveNode(id), 1);
-    EXPECT_EQ(vbotest::liveBufferNames(), base) << "the node's end deletes its buffer";
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    ASSERT_GT(covered(immediate), 900);
+    for (const DtriSet* r : {&single, &twin}) {
+        SCOPED_TRACE(r == &single ? "floats" : "doubles");
+        const int base = vbotest::liveBufferNames();
+        const int id = diAddTriSet(0, r);
+        auto* node = static_cast<PkDi::TriSet*>(PkDi::Module::sceneMan().node(id));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->buffer() != nullptr, LgVBODisp != 0);
+        EXPECT_EQ(vbotest::liveBufferNames(), base + (LgVBODisp ? 2 : 0));
+        const std::vector<disptest::Rgba> scene = inFacePass([&] { EXPECT_EQ(diRenderNode(id), 1); });
+        EXPECT_EQ(differing(immediate, scene, 2), 0) << immediate[32 * 64 + 32] << " vs " << scene[32 * 64 + 32];
+        EXPECT_EQ(diRemoveNode(id), 1);
+        EXPECT_EQ(vbotest::liveBufferNames(), base) << "the node's end deletes its buffer";
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
 }
 
 }  // namespace

@@ -81,9 +81,10 @@ struct TriSetCopy {
     std::vector<unsigned char> verts, normals, tex, curv, runs;
 };
 
-// No GL object is made while buffers are off; buffers read single precision only.
+// No GL object is made while buffers are off. The buffer takes single or double precision
+// records alike (its builder converts doubles).
 TriSet::TriSet(const DtriSet* rec) {
-    if (LgVBODisp && rec->kind == 1) vbo_ = new FaceVBO(0, rec);
+    if (LgVBODisp) vbo_ = new FaceVBO(0, rec);
     else copy_ = new TriSetCopy(rec);
 }
 TriSet::~TriSet() {
