@@ -201,6 +201,23 @@ TEST_F(Emf, EdgeCases) {
     EXPECT_EQ(w.count(U_EMR_BEGINPATH), 0);
 }
 
+// A device point goes to the nearest metafile unit: 0.7 of a unit up, 0.3 down.
+TEST_F(Emf, PointsGoToTheNearestMetafileUnit) {
+    const double u = units();
+    const float up = float((400 + 0.7) / u), down = float((300 + 0.3) / u);
+    const std::string f = write("round", nullptr, [&](DspDevTable& t) {
+        const float a[2] = {up, down}, b[2] = {down, up};
+        t.devLine2(a, b);
+    });
+    const EmfWalk w = walk(f);
+    ASSERT_TRUE(w.ok) << w.why;
+    std::vector<int32_t> points;
+    for (const auto& r : w.records)
+        if (r.first == U_EMR_MOVETOEX || r.first == U_EMR_LINETO)
+            for (size_t at : {8u, 12u}) points.push_back(int32_t(w.word(r.second, at)));
+    EXPECT_EQ(points, (std::vector<int32_t>{401, 300, 300, 401}));
+}
+
 TEST_F(Emf, AStyleWithoutACommaEndsTheFileWhichStillWalks) {
     DplotParam p = record();
     std::strcpy(p.lineStyles[3], "dash");
