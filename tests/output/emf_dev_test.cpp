@@ -248,6 +248,18 @@ TEST_F(Emf, AFullDiskGivesOneWithTheScaleRestored) {
     EXPECT_EQ(dev().devLine2(P10, P20), 1);
 }
 
+// A plot small enough to be held until the close: the close meets the full disk and says so.
+TEST_F(Emf, ASmallPlotOnAFullDiskFailsAtTheClose) {
+    QmDispPubVars::get()->plot.lineScale = 5.0f;
+    DplotParam p = record();
+    FullDisk full;
+    ASSERT_EQ(d_emf_open(full.file(), &p), 0);
+    diSetDspDev(kDspDevEmf);
+    EXPECT_EQ(dev().devLine2(P10, P20), 0);
+    EXPECT_EQ(d_emf_close(), 1);
+    EXPECT_EQ(lineScale(), 5.0f);
+}
+
 TEST_F(Emf, ACompanionBitmapStaysUnlessABackgroundIsAsked) {
     const std::string f = path("bg.emf");
     std::FILE* b = std::fopen((f + ".bmp").c_str(), "wb");
