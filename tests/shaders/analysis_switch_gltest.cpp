@@ -430,6 +430,43 @@ TEST_F(Analysis, ZebraStripesFollowACylindersAxis) {
     glDeleteTextures(1, &tex);
 }
 
+// A face looking at the viewer reads the middle of the map: a light map shows the lit face,
+// a dark one the zebra colour.
+TEST_F(Analysis, ZebraShowsTheFaceWhereTheMapIsLightAndItsColourWhereDark) {
+    DspFaceVars& f = QmDispPubVars::get()->face;
+    const DspFaceVars saved = f;
+    f.front = {0, 1, 0};
+    f.diffuse = 1.0f;
+    f.emission = 1.0f;   // lit green without a light
+    f.transparency = 0.0f;
+    az().LgAnalzZClr = colourWord(255, 0, 255);
+    az().LgAnalZRefl = 0;
+    modesOn() = {6};
+    Rgba shown[2];
+    for (int light : {0, 1}) {
+        const std::vector<u8> map(4 * 4 * 3, light ? 255 : 0);
+        GLuint tex = 0;
+        glGenTextures(1, &tex);
+        glBindTexture(GL_TEXTURE_2D, tex);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 4, 4, 0, GL_RGB, GL_UNSIGNED_BYTE, map.data());
+        glBindTexture(GL_TEXTURE_2D, 0);
+        az().envMapTex = tex;
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrAnalysisOn();
+        identityMatrices();
+        quad();
+        diShdrOff();
+        shown[light] = pixel(32, 32);
+        diShdrDelAllShaders();
+        glDeleteTextures(1, &tex);
+    }
+    f = saved;
+    EXPECT_EQ(shown[1], rgba(0, 255, 0)) << "light: the lit face";
+    EXPECT_EQ(shown[0], rgba(255, 0, 255)) << "dark: the zebra colour";
+}
+
 // The legend's colour at a value is the curvature colour at that value.
 TEST_F(Analysis, TheLegendMatchesTheCurvatureScale) {
     if (LgDisplayLevel <= 20) GTEST_SKIP() << "only positions and normals reach the shader at level 20";
