@@ -105,6 +105,33 @@ TEST_F(EntityRender, Quad3TextureCombinesTheLitColourWithTheTexture) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A decal on a screen quad: an opaque texel shows the image, a transparent one the quad's colour.
+TEST_F(EntityRender, Quad2TextureDecalsShowTheImageWhereItIsOpaque) {
+    pub()->face.front = {0.0f, 1.0f, 0.0f};
+    pub()->face.transparency = 0.0f;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    const unsigned char texels[8] = {255, 0, 0, 255, 0, 0, 255, 0};   // opaque red, transparent blue
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    QmDispPriVars::get()->gl.boundTex = static_cast<i32>(tex);
+    for (int mode : {0, 2}) {
+        QmDispPriVars::get()->gl.texMode = mode;
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrOn(LeShaderType::Quad2Texture, LgIdentMat, 2);
+        pixelQuad(0, 0, 64, 64);
+        diShdrOff();
+        EXPECT_EQ(pixel(16, 32), disptest::rgba(255, 0, 0)) << "mode " << mode << ": the image";
+        EXPECT_EQ(pixel(48, 32), disptest::rgba(0, 255, 0)) << "mode " << mode << ": the quad's colour";
+    }
+    glDeleteTextures(1, &tex);
+    QmDispPriVars::get()->gl.boundTex = 0;
+    QmDispPriVars::get()->gl.texMode = 0;
+}
+
 TEST_F(EntityRender, SilhouetteLinesOutlineASphere) {
     if (LgDisplayLevel < 32) GTEST_SKIP() << "geometry stages from level 32";
     glClearColor(1, 1, 1, 1);
