@@ -132,6 +132,34 @@ TEST_F(EntityRender, Quad2TextureDecalsShowTheImageWhereItIsOpaque) {
     QmDispPriVars::get()->gl.texMode = 0;
 }
 
+// The highlight's noise is sampled at a scale that follows the view's size: zoomed out twice as
+// far, the same screen shows the same pattern.
+TEST_F(EntityRender, TheHighlightNoiseKeepsItsSizeOnTheScreen) {
+    DspFaceVars& f = pub()->face;
+    f.front = {0.5f, 0.5f, 0.5f};
+    f.diffuse = 1.0f;
+    f.specular = 0.0f;
+    f.emission = 1.0f;   // the face's own colour, without a light
+    f.transparency = 0.0f;
+    const auto draw = [&](float extent) {
+        fullView(64, 64, extent);
+        applyView();
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrOn(LeShaderType::FaceHilight);
+        quad(extent);
+        diShdrOff();
+        return pixels();
+    };
+    const std::vector<disptest::Rgba> near = draw(4.0f), far = draw(8.0f);
+    int shades = 0, differ = 0;
+    for (size_t i = 0; i < near.size(); ++i) {
+        shades += near[i].r != near[0].r;
+        differ += !disptest::near(near[i], far[i], 2);
+    }
+    EXPECT_GT(shades, 500) << "a pattern, not one colour";
+    EXPECT_LT(differ, 40) << "the same pattern at the same pixels";
+}
+
 TEST_F(EntityRender, SilhouetteLinesOutlineASphere) {
     if (LgDisplayLevel < 32) GTEST_SKIP() << "geometry stages from level 32";
     glClearColor(1, 1, 1, 1);
