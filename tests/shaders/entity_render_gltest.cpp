@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "disp/colors.h"
 #include "disp/globals.h"
@@ -71,6 +72,30 @@ TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
     pixelQuad(0, 0, 64, 64);
     diShdrOff();
     EXPECT_TRUE(disptest::near(pixel(0, 0), disptest::rgba(128, 128, 128), 1)) << pixel(0, 0);
+}
+
+// Between the corners the colours mix in proportion to the distance: halfway along the top
+// edge half of each top corner, a quarter of the way in and down a quarter of the far ones.
+TEST_F(EntityRender, TheGradientMixesTheCornersInProportion) {
+    LgColorEnv.colors[kClrGradNW] = {255, 0, 0};
+    LgColorEnv.colors[kClrGradNE] = {0, 255, 0};
+    LgColorEnv.colors[kClrGradSW] = {0, 0, 255};
+    LgColorEnv.colors[kClrGradSE] = {0, 0, 0};
+    diShdrOn(LeShaderType::Quad2Gradient, LgIdentMat, 2);
+    pixelQuad(0, 0, 64, 64);
+    diShdrOff();
+    // Pixel x samples the quad at (x + 0.5) / 64 of its width, rows likewise from the bottom.
+    const auto mixed = [](int x, int y) {
+        const float s = (x + 0.5f) / 64, t = (y + 0.5f) / 64;
+        const auto c = [&](float nw, float ne, float sw, float se) {
+            return static_cast<int>(std::lround(255 * ((1 - t) * ((1 - s) * sw + s * se) + t * ((1 - s) * nw + s * ne))));
+        };
+        return disptest::rgba(c(1, 0, 0, 0), c(0, 1, 0, 0), c(0, 0, 1, 0));
+    };
+    for (const auto& at : {std::pair<int, int>{32, 63}, {0, 32}, {16, 48}, {48, 16}, {32, 32}})
+        EXPECT_TRUE(disptest::near(pixel(at.first, at.second), mixed(at.first, at.second), 3))
+            << at.first << ", " << at.second << ": " << pixel(at.first, at.second) << " for "
+            << mixed(at.first, at.second);
 }
 
 TEST_F(EntityRender, Quad3TextureCombinesTheLitColourWithTheTexture) {
