@@ -178,6 +178,7 @@ protected:
         pub()->wireColorF[2] = 0.3f;
         pub()->mat.obj = {0, {0, 0, 0}, {{1, 0, 0, 7}, {0, 1, 0, 8}, {0, 0, 1, 9}}};
         pub()->shdr.hiddenFade = 1;
+        pub()->shdr.pointSize = 6;
         LgDispHiddenFade = 40;
         LgCutHighLight = 1;
         LgCutHiLightColor = {255, 0, 51};
@@ -219,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"quad3_scaled", K::Quad3, "qmuColor", {0.5f, 0.25f, 0.125f}},
                       RowCase{"silhouette_faded", K::Silhouette, "qmuAlpha", {0.6f}, 32},
                       RowCase{"points_faded", K::Points, "qmuAlpha", {0.6f}},
+                      // point size 6 on a view of size 4: (6 x 0.5 + 1) x (4 x 0.005)
+                      RowCase{"points_scale", K::Points, "qmuScale", {0.08f}},
                       RowCase{"edge_wire_colour", K::Edge, "qmuColor", {0.1f, 0.2f, 0.3f}},
                       RowCase{"edge_clipped_mode", K::Edge, "qmuDspSectClpdMode", {2}},
                       RowCase{"cut_colour", K::Cut, "qmuCutHiLightColor", {1.0f, 0.0f, 0.2f}},
