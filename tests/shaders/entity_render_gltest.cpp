@@ -37,6 +37,16 @@ protected:
         glVertex2f(x0, y1);
         glEnd();
     }
+    // The gradient background over the whole view with the corner colours of the colour table.
+    static void drawGradient(const _Dcolor& nw, const _Dcolor& ne, const _Dcolor& sw, const _Dcolor& se) {
+        LgColorEnv.colors[kClrGradNW] = nw;
+        LgColorEnv.colors[kClrGradNE] = ne;
+        LgColorEnv.colors[kClrGradSW] = sw;
+        LgColorEnv.colors[kClrGradSE] = se;
+        diShdrOn(LeShaderType::Quad2Gradient, LgIdentMat, 2);
+        pixelQuad(0, 0, 64, 64);
+        diShdrOff();
+    }
 };
 
 TEST_F(EntityRender, Quad2InMode2FillsItsPixelRectangle) {
@@ -54,13 +64,7 @@ TEST_F(EntityRender, Quad2InMode2FillsItsPixelRectangle) {
 }
 
 TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
-    LgColorEnv.colors[kClrGradNW] = {255, 0, 0};
-    LgColorEnv.colors[kClrGradNE] = {0, 255, 0};
-    LgColorEnv.colors[kClrGradSW] = {0, 0, 255};
-    LgColorEnv.colors[kClrGradSE] = {255, 255, 255};
-    diShdrOn(LeShaderType::Quad2Gradient, LgIdentMat, 2);
-    pixelQuad(0, 0, 64, 64);
-    diShdrOff();
+    drawGradient({255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255});
     EXPECT_TRUE(disptest::near(pixel(0, 63), disptest::rgba(255, 0, 0), 8)) << pixel(0, 63);
     EXPECT_TRUE(disptest::near(pixel(63, 63), disptest::rgba(0, 255, 0), 8)) << pixel(63, 63);
     EXPECT_TRUE(disptest::near(pixel(0, 0), disptest::rgba(0, 0, 255), 8)) << pixel(0, 0);
@@ -77,13 +81,7 @@ TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
 // Between the corners the colours mix in proportion to the distance: halfway along the top
 // edge half of each top corner, a quarter of the way in and down a quarter of the far ones.
 TEST_F(EntityRender, TheGradientMixesTheCornersInProportion) {
-    LgColorEnv.colors[kClrGradNW] = {255, 0, 0};
-    LgColorEnv.colors[kClrGradNE] = {0, 255, 0};
-    LgColorEnv.colors[kClrGradSW] = {0, 0, 255};
-    LgColorEnv.colors[kClrGradSE] = {0, 0, 0};
-    diShdrOn(LeShaderType::Quad2Gradient, LgIdentMat, 2);
-    pixelQuad(0, 0, 64, 64);
-    diShdrOff();
+    drawGradient({255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0});
     // Pixel x samples the quad at (x + 0.5) / 64 of its width, rows likewise from the bottom.
     const auto mixed = [](int x, int y) {
         const float s = (x + 0.5f) / 64, t = (y + 0.5f) / 64;
@@ -160,12 +158,7 @@ TEST_F(EntityRender, Quad2TextureDecalsShowTheImageWhereItIsOpaque) {
 // The highlight's noise is sampled at a scale that follows the view's size: zoomed out twice as
 // far, the same screen shows the same pattern.
 TEST_F(EntityRender, TheHighlightNoiseKeepsItsSizeOnTheScreen) {
-    DspFaceVars& f = pub()->face;
-    f.front = {0.5f, 0.5f, 0.5f};
-    f.diffuse = 1.0f;
-    f.specular = 0.0f;
-    f.emission = 1.0f;   // the face's own colour, without a light
-    f.transparency = 0.0f;
+    unlitFace({0.5f, 0.5f, 0.5f});
     const auto draw = [&](float extent) {
         fullView(64, 64, extent);
         applyView();

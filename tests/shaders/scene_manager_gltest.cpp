@@ -7,6 +7,7 @@
 #include "disp/gllevel.h"
 #include "disp/scene.h"
 #include "entity_fixture.h"
+#include "tri_set.h"
 
 namespace {
 
@@ -38,23 +39,12 @@ protected:
 // which holds the square as it was when the node was made.
 TEST_F(SceneRender, ATriangleSetIsDrawnThroughItsFaceBuffer) {
     if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
-    DspFaceVars& f = pub()->face;
-    f.front = {0, 1, 0};
-    f.diffuse = 1.0f;
-    f.specular = 0.0f;
-    f.emission = 1.0f;   // the face's own colour, without a light
-    f.transparency = 0.0f;
+    unlitFace({0, 1, 0});
     // The square from 0 to 2 in x and y: pixels 32 to 63 at the view's 16 pixels a unit.
     float pos[12] = {0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 2, 0};
     const float nrm[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
     const i32 runs[5] = {4, 0, 1, 2, 3};
-    DtriSet r{};
-    r.kind = 1;
-    r.count = 1;
-    r.vertCount = 4;
-    r.index = reinterpret_cast<const u32*>(runs);
-    r.verts = pos;
-    r.normals = nrm;
+    const DtriSet r = disptest::faceRecord(1, 4, runs, pos, nrm);
     const int id = diAddTriSet(0, &r);
     ASSERT_NE(id, 0);
     const auto* node = static_cast<const PkDi::TriSet*>(PkDi::Module::sceneMan().node(id));
