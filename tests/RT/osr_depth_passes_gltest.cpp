@@ -73,6 +73,24 @@ TEST_F(HeightGrid, CellsUnderTheMeshHoldHeightsThatRiseWithIt) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// Where meshes overlap a cell holds the height of the highest, whichever is drawn last.
+TEST_F(HeightGrid, OverlappingMeshesGiveTheHighestHeight) {
+    const i32 low = slope(0.6, 3.4, 1.0, 1.0), high = slope(0.6, 3.4, 1.5, 1.5);
+    for (const auto& order : {std::vector<i32>{low, high}, std::vector<i32>{high, low}}) {
+        i32 w = 0, ht = 0;
+        double origin[3] = {};
+        _Dlimit3 lim{};
+        float* heights = nullptr;
+        ASSERT_EQ(diOSRVBO2TopDepth(1.0, 2, order.data(), &w, &ht, origin, &lim, &heights), 0);
+        ASSERT_NE(heights, nullptr);
+        ASSERT_EQ(w, 4);
+        // Back and front clip values -1.5 and 1.5: the high mesh at the front one.
+        EXPECT_NEAR(heights[1 * w + 1], 1.0, 0.01) << (order[0] == low ? "low first" : "high first");
+        EXPECT_NEAR(heights[2 * w + 2], 1.0, 0.01) << (order[0] == low ? "low first" : "high first");
+        LuMemFree(&heights);
+    }
+}
+
 TEST_F(HeightGrid, HandlesWithoutAMeshGiveNoGrid) {
     const i32 empty = diVBOSTLCAM_Idx();
     const i32 handles[2] = {empty, -40};

@@ -201,6 +201,23 @@ TEST_F(Emf, EdgeCases) {
     EXPECT_EQ(w.count(U_EMR_BEGINPATH), 0);
 }
 
+// A device point goes to the nearest metafile unit: 0.7 of a unit up, 0.3 down.
+TEST_F(Emf, PointsGoToTheNearestMetafileUnit) {
+    const double u = units();
+    const float up = float((400 + 0.7) / u), down = float((300 + 0.3) / u);
+    const std::string f = write("round", nullptr, [&](DspDevTable& t) {
+        const float a[2] = {up, down}, b[2] = {down, up};
+        t.devLine2(a, b);
+    });
+    const EmfWalk w = walk(f);
+    ASSERT_TRUE(w.ok) << w.why;
+    std::vector<int32_t> points;
+    for (const auto& r : w.records)
+        if (r.first == U_EMR_MOVETOEX || r.first == U_EMR_LINETO)
+            for (size_t at : {8u, 12u}) points.push_back(int32_t(w.word(r.second, at)));
+    EXPECT_EQ(points, (std::vector<int32_t>{401, 300, 300, 401}));
+}
+
 TEST_F(Emf, AStyleWithoutACommaEndsTheFileWhichStillWalks) {
     DplotParam p = record();
     std::strcpy(p.lineStyles[3], "dash");
@@ -229,6 +246,18 @@ TEST_F(Emf, AFullDiskGivesOneWithTheScaleRestored) {
     EXPECT_EQ(r, 1);
     EXPECT_EQ(lineScale(), 5.0f);
     EXPECT_EQ(dev().devLine2(P10, P20), 1);
+}
+
+// A plot small enough to be held until the close: the close meets the full disk and says so.
+TEST_F(Emf, ASmallPlotOnAFullDiskFailsAtTheClose) {
+    QmDispPubVars::get()->plot.lineScale = 5.0f;
+    DplotParam p = record();
+    FullDisk full;
+    ASSERT_EQ(d_emf_open(full.file(), &p), 0);
+    diSetDspDev(kDspDevEmf);
+    EXPECT_EQ(dev().devLine2(P10, P20), 0);
+    EXPECT_EQ(d_emf_close(), 1);
+    EXPECT_EQ(lineScale(), 5.0f);
 }
 
 TEST_F(Emf, ACompanionBitmapStaysUnlessABackgroundIsAsked) {

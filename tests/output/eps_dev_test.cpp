@@ -60,6 +60,15 @@ const BodyCase kBodies[] = {
      },
      " 10.000000 110.000000 M 150.000000 110.000000 D 160.000000 110.000000 D S"
      " 160.000000 102.000000 M 150.000000 100.000000 D S"},
+    {"a clipped hierarchical polyline lifts the pen where it leaves and starts anew where it comes back",
+     [](DplotParam& p) { p.plotClip = 1; },
+     [](DspDevTable& t) {
+         unitView();
+         const DhierNode nodes[3] = {{5, 1, 0, 2}, {0, 0xFFFFFFFFu, 0, 1}, {0, 0xFFFFFFFFu, 1, 2}};
+         const float verts[12] = {-70, 0, 0, 0, 120, 0, 0, 0, 60, 20, 0, 0};   // out at x 160, back in
+         t.devHierPline3(1.0, 2, nullptr, nullptr, nodes, verts);
+     },
+     " 10.000000 60.000000 M 160.000000 60.000000 D S 160.000000 73.333332 M 140.000000 80.000000 D S"},
     {"a rejected polygon", [](DplotParam& p) { p.plotClip = 1; },
      [](DspDevTable& t) {
          const float pts[6] = {200, 10, 210, 20, 220, 10};

@@ -1,6 +1,7 @@
 // Background bitmaps for plots: a BMP file as a DIB section with a palette for it.
 #include <array>
 #include <cstring>
+#include <vector>
 
 #include "bmp_files.h"
 #include "disp/plotdc.h"
@@ -67,6 +68,38 @@ TEST_F(PlotBmpLoad, TrueColourGetsAHalftonePalette) {
     EXPECT_GT(GetPaletteEntries(pal, 0, 0, nullptr), 200u);
     DeleteObject(bmp);
     DeleteObject(pal);
+}
+
+// Two pixels a byte in a 16-colour bitmap, the left one in the high nibble: copied out pixel
+// for pixel.
+TEST_F(PlotBmpLoad, ASixteenColourBitmapKeepsItsPixelOrder) {
+    const std::string f = path("four.bmp");
+    ASSERT_TRUE(writeBmp(f, 7, 2, {{255, 255, 255}, {255, 0, 0}, {0, 0, 255}, {0, 200, 0}},
+                         [](int x, int y) { return uint32_t(1 + (x + y) % 3); }, 4));
+    HBITMAP bmp = nullptr;
+    HPALETTE pal = nullptr;
+    ASSERT_EQ(diPlotBmpLoad(f.c_str(), &bmp, &pal, 0, 0, 0), 0);
+    HDC src = CreateCompatibleDC(nullptr), dst = CreateCompatibleDC(nullptr);
+    HBITMAP out = CreateCompatibleBitmap(dst, 7, 2);
+    HGDIOBJ oldSrc = SelectObject(src, bmp), oldDst = SelectObject(dst, out);
+    EXPECT_TRUE(BitBlt(dst, 0, 0, 7, 2, src, 0, 0, SRCCOPY));
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{40, 7, 2, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<uint8_t> bits(2 * 24, 0);   // rows of 21 bytes padded to 24, bottom row first
+    EXPECT_EQ(GetDIBits(dst, out, 0, 2, bits.data(), &info, DIB_RGB_COLORS), 2);
+    SelectObject(src, oldSrc);
+    SelectObject(dst, oldDst);
+    DeleteDC(src);
+    DeleteDC(dst);
+    DeleteObject(out);
+    DeleteObject(bmp);
+    DeleteObject(pal);
+    const std::array<int, 3> colour[3] = {{255, 0, 0}, {0, 0, 255}, {0, 200, 0}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 7; ++x) {
+            const uint8_t* p = bits.data() + size_t(1 - y) * 24 + size_t(x) * 3;
+            EXPECT_EQ((std::array<int, 3>{p[2], p[1], p[0]}), colour[(x + y) % 3]) << x << "," << y;
+        }
 }
 
 TEST_F(PlotBmpLoad, FilesThatAreNoBitmapFailWithBothOutputsNull) {

@@ -89,6 +89,18 @@ TEST(AnalysisRange, ByType) {
     az() = DspAnalzVars{};
 }
 
+// A square RGB texture of side n from rows of bytes, sampled without filtering.
+GLuint rgbTexture(int n, const std::vector<u8>& rgb) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, n, n, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return tex;
+}
+
 class Analysis : public shadertest::ShaderGlTest {
 protected:
     void SetUp() override {
@@ -392,13 +404,7 @@ TEST_F(Analysis, ZebraStripesFollowACylindersAxis) {
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x)
             for (int k = 0; k < 3; ++k) stripes[(y * 64 + x) * 3 + k] = (x / 4) % 2 ? 255 : 0;
-    GLuint tex = 0;
-    glGenTextures(1, &tex);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 64, 64, 0, GL_RGB, GL_UNSIGNED_BYTE, stripes.data());
-    glBindTexture(GL_TEXTURE_2D, 0);
+    const GLuint tex = rgbTexture(64, stripes);
     az().envMapTex = tex;
     az().LgAnalzZClr = colourWord(255, 0, 255);
     modesOn() = {6};
@@ -428,6 +434,37 @@ TEST_F(Analysis, ZebraStripesFollowACylindersAxis) {
     const std::vector<Rgba> flat = pixels();
     for (const Rgba& p : flat) ASSERT_EQ(p, flat[0]);
     glDeleteTextures(1, &tex);
+}
+
+// A face looking at the viewer reads the middle of the map: a light map shows the lit face,
+// a dark one the zebra colour.
+TEST_F(Analysis, ZebraShowsTheFaceWhereTheMapIsLightAndItsColourWhereDark) {
+    DspFaceVars& f = QmDispPubVars::get()->face;
+    const DspFaceVars saved = f;
+    f.front = {0, 1, 0};
+    f.diffuse = 1.0f;
+    f.emission = 1.0f;   // lit green without a light
+    f.transparency = 0.0f;
+    az().LgAnalzZClr = colourWord(255, 0, 255);
+    az().LgAnalZRefl = 0;
+    modesOn() = {6};
+    Rgba shown[2];
+    for (int light : {0, 1}) {
+        const std::vector<u8> map(4 * 4 * 3, light ? 255 : 0);
+        const GLuint tex = rgbTexture(4, map);
+        az().envMapTex = tex;
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrAnalysisOn();
+        identityMatrices();
+        quad();
+        diShdrOff();
+        shown[light] = pixel(32, 32);
+        diShdrDelAllShaders();
+        glDeleteTextures(1, &tex);
+    }
+    f = saved;
+    EXPECT_EQ(shown[1], rgba(0, 255, 0)) << "light: the lit face";
+    EXPECT_EQ(shown[0], rgba(255, 0, 255)) << "dark: the zebra colour";
 }
 
 // The legend's colour at a value is the curvature colour at that value.

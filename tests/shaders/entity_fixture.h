@@ -27,6 +27,15 @@ protected:
         fullView(64, 64, 4.0f);
     }
     QmDispPubVars* pub() const { return QmDispPubVars::get(); }
+    // The face in its own colour, without a light: full emission, no specular, opaque.
+    void unlitFace(const _Dcolorf& colour) {
+        DspFaceVars& f = pub()->face;
+        f.front = colour;
+        f.diffuse = 1.0f;
+        f.specular = 0.0f;
+        f.emission = 1.0f;
+        f.transparency = 0.0f;
+    }
 
     // One visible view over a window of w x h pixels, parallel, looking down -z at the origin.
     DviewRec* fullView(int w, int h, float extent) { return disptest::fullView(pub(), w, h, extent); }

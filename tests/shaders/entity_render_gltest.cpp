@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "disp/colors.h"
 #include "disp/globals.h"
@@ -36,6 +37,16 @@ protected:
         glVertex2f(x0, y1);
         glEnd();
     }
+    // The gradient background over the whole view with the corner colours of the colour table.
+    static void drawGradient(const _Dcolor& nw, const _Dcolor& ne, const _Dcolor& sw, const _Dcolor& se) {
+        LgColorEnv.colors[kClrGradNW] = nw;
+        LgColorEnv.colors[kClrGradNE] = ne;
+        LgColorEnv.colors[kClrGradSW] = sw;
+        LgColorEnv.colors[kClrGradSE] = se;
+        diShdrOn(LeShaderType::Quad2Gradient, LgIdentMat, 2);
+        pixelQuad(0, 0, 64, 64);
+        diShdrOff();
+    }
 };
 
 TEST_F(EntityRender, Quad2InMode2FillsItsPixelRectangle) {
@@ -53,13 +64,7 @@ TEST_F(EntityRender, Quad2InMode2FillsItsPixelRectangle) {
 }
 
 TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
-    LgColorEnv.colors[kClrGradNW] = {255, 0, 0};
-    LgColorEnv.colors[kClrGradNE] = {0, 255, 0};
-    LgColorEnv.colors[kClrGradSW] = {0, 0, 255};
-    LgColorEnv.colors[kClrGradSE] = {255, 255, 255};
-    diShdrOn(LeShaderType::Quad2Gradient, LgIdentMat, 2);
-    pixelQuad(0, 0, 64, 64);
-    diShdrOff();
+    drawGradient({255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255});
     EXPECT_TRUE(disptest::near(pixel(0, 63), disptest::rgba(255, 0, 0), 8)) << pixel(0, 63);
     EXPECT_TRUE(disptest::near(pixel(63, 63), disptest::rgba(0, 255, 0), 8)) << pixel(63, 63);
     EXPECT_TRUE(disptest::near(pixel(0, 0), disptest::rgba(0, 0, 255), 8)) << pixel(0, 0);
@@ -71,6 +76,24 @@ TEST_F(EntityRender, TheGradientTakesItsCornerColours) {
     pixelQuad(0, 0, 64, 64);
     diShdrOff();
     EXPECT_TRUE(disptest::near(pixel(0, 0), disptest::rgba(128, 128, 128), 1)) << pixel(0, 0);
+}
+
+// Between the corners the colours mix in proportion to the distance: halfway along the top
+// edge half of each top corner, a quarter of the way in and down a quarter of the far ones.
+TEST_F(EntityRender, TheGradientMixesTheCornersInProportion) {
+    drawGradient({255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {0, 0, 0});
+    // Pixel x samples the quad at (x + 0.5) / 64 of its width, rows likewise from the bottom.
+    const auto mixed = [](int x, int y) {
+        const float s = (x + 0.5f) / 64, t = (y + 0.5f) / 64;
+        const auto c = [&](float nw, float ne, float sw, float se) {
+            return static_cast<int>(std::lround(255 * ((1 - t) * ((1 - s) * sw + s * se) + t * ((1 - s) * nw + s * ne))));
+        };
+        return disptest::rgba(c(1, 0, 0, 0), c(0, 1, 0, 0), c(0, 0, 1, 0));
+    };
+    for (const auto& at : {std::pair<int, int>{32, 63}, {0, 32}, {16, 48}, {48, 16}, {32, 32}})
+        EXPECT_TRUE(disptest::near(pixel(at.first, at.second), mixed(at.first, at.second), 3))
+            << at.first << ", " << at.second << ": " << pixel(at.first, at.second) << " for "
+            << mixed(at.first, at.second);
 }
 
 TEST_F(EntityRender, Quad3TextureCombinesTheLitColourWithTheTexture) {
@@ -103,6 +126,56 @@ TEST_F(EntityRender, Quad3TextureCombinesTheLitColourWithTheTexture) {
     EXPECT_TRUE(disptest::near(replaced, disptest::rgba(128, 128, 128), 1)) << replaced;
     glDeleteTextures(1, &tex);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A decal on a screen quad: an opaque texel shows the image, a transparent one the quad's colour.
+TEST_F(EntityRender, Quad2TextureDecalsShowTheImageWhereItIsOpaque) {
+    pub()->face.front = {0.0f, 1.0f, 0.0f};
+    pub()->face.transparency = 0.0f;
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    const unsigned char texels[8] = {255, 0, 0, 255, 0, 0, 255, 0};   // opaque red, transparent blue
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    QmDispPriVars::get()->gl.boundTex = static_cast<i32>(tex);
+    for (int mode : {0, 2}) {
+        QmDispPriVars::get()->gl.texMode = mode;
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrOn(LeShaderType::Quad2Texture, LgIdentMat, 2);
+        pixelQuad(0, 0, 64, 64);
+        diShdrOff();
+        EXPECT_EQ(pixel(16, 32), disptest::rgba(255, 0, 0)) << "mode " << mode << ": the image";
+        EXPECT_EQ(pixel(48, 32), disptest::rgba(0, 255, 0)) << "mode " << mode << ": the quad's colour";
+    }
+    glDeleteTextures(1, &tex);
+    QmDispPriVars::get()->gl.boundTex = 0;
+    QmDispPriVars::get()->gl.texMode = 0;
+}
+
+// The highlight's noise is sampled at a scale that follows the view's size: zoomed out twice as
+// far, the same screen shows the same pattern.
+TEST_F(EntityRender, TheHighlightNoiseKeepsItsSizeOnTheScreen) {
+    unlitFace({0.5f, 0.5f, 0.5f});
+    const auto draw = [&](float extent) {
+        fullView(64, 64, extent);
+        applyView();
+        glClear(GL_COLOR_BUFFER_BIT);
+        diShdrOn(LeShaderType::FaceHilight);
+        quad(extent);
+        diShdrOff();
+        return pixels();
+    };
+    const std::vector<disptest::Rgba> near = draw(4.0f), far = draw(8.0f);
+    int shades = 0, differ = 0;
+    for (size_t i = 0; i < near.size(); ++i) {
+        shades += near[i].r != near[0].r;
+        differ += !disptest::near(near[i], far[i], 2);
+    }
+    EXPECT_GT(shades, 500) << "a pattern, not one colour";
+    EXPECT_LT(differ, 40) << "the same pattern at the same pixels";
 }
 
 TEST_F(EntityRender, SilhouetteLinesOutlineASphere) {

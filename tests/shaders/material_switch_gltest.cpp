@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "PkDi/Material.h"
 #include "PkDi/Module.h"
@@ -25,9 +26,10 @@ struct Counts {
 // Colours by name ("red", "green", "gold" through the metal table); throws on demand.
 class TestMaterial : public PkDi::Material {
 public:
-    TestMaterial(Counts* counts, std::string colour, int override = 1)
-        : counts_(counts), colour_(std::move(colour)), override_(override) {
-        Init(0, "TestMaterial");
+    TestMaterial(Counts* counts, std::string colour, int override = 1, const char* file = "TestMaterial",
+                 std::vector<int> modules = {})
+        : counts_(counts), colour_(std::move(colour)), override_(override), modules_(std::move(modules)) {
+        Init(0, file);
     }
     TestMaterial(const TestMaterial&) = default;
     ~TestMaterial() override { ++counts_->deaths; }
@@ -44,7 +46,7 @@ public:
         AddUniValue("qmuMatColor", c);
         AddUniValue("qmuMatIndex", Idx());
     }
-    std::vector<int> GetUtilModules() const override { return {}; }
+    std::vector<int> GetUtilModules() const override { return modules_; }
     int GetLightModel() const override { return -1; }
     PkDi::Material* Clone() const override {
         ++counts_->clones;
@@ -57,6 +59,7 @@ private:
     Counts* counts_;
     std::string colour_;
     int override_;
+    std::vector<int> modules_;
 };
 
 // The host's index callback: ids from 10 on get index id * 10.
@@ -167,6 +170,25 @@ TEST_F(Materials, TheSharedFlagServesEveryIdFromOneObject) {
     EXPECT_TRUE(PkDi::shdrMaterialCache().empty());
     EXPECT_EQ(pixel(16, 32), rgba(0, 255, 0));
     EXPECT_TRUE(disptest::near(pixel(48, 32), rgba(0, 128, 0), 1)) << pixel(48, 32);
+}
+
+// A face id's own copy is cut by the section planes as the plain face kinds are.
+TEST_F(Materials, AnIdsCopyIsCutByTheSection) {
+    PkDi::diMaterialRegister("Cut", new TestMaterial(&counts_, "green", 1, "TestClipMaterial", {10}));
+    QmDispPubVars* pub = QmDispPubVars::get();
+    pub->dyn.setEnabled(1);
+    pub->dyn.setMode(0);
+    pub->sect.compExclude = 0;
+    for (auto& flag : pub->sect.flags) flag = 0;
+    pub->sect.flags[0] = 1;
+    pub->sect.planes[0] = _Dplanef{1, 0, 0, 0};   // keeps x >= 0
+    diShdrMaterialOn(1, "Cut");
+    band(-1, 1);
+    diShdrOff();
+    pub->dyn.setEnabled(0);
+    pub->sect.flags[0] = 0;
+    EXPECT_EQ(pixel(48, 32), rgba(0, 255, 0));
+    EXPECT_EQ(pixel(16, 32), rgba(0, 0, 0)) << "cut away";
 }
 
 TEST_F(Materials, AMetalMaterialDrawsGold) {

@@ -19,6 +19,7 @@
 #include "reset_globals.h"
 #include "tables_fixture.h"
 #include "test_env.h"
+#include "tri_set.h"
 
 namespace {
 
@@ -270,13 +271,7 @@ TEST_F(SceneTest, WithoutBuffersATriangleSetDrawsItsOwnCopy) {
     float nrm[12] = {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1};
     const float colours[12] = {};
     i32 runs[5] = {4, 0, 1, 2, 3};
-    DtriSet r{};
-    r.kind = 1;
-    r.count = 1;
-    r.vertCount = 4;
-    r.index = reinterpret_cast<const u32*>(runs);
-    r.verts = pos;
-    r.normals = nrm;
+    DtriSet r = disptest::faceRecord(1, 4, runs, pos, nrm);
     r.colors = colours;
     const int id = diAddTriSet(0, &r);
     auto* node = static_cast<PkDi::TriSet*>(scene().node(id));

@@ -197,6 +197,40 @@ TEST_P(LitSphere, IsBrightestTowardsItsLight) {
 INSTANTIATE_TEST_SUITE_P(PixelLighting, LitSphere, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "PerPixel" : "PerVertex"; });
 
+// A spot light lights only the part of a face inside its cone, and a point light's attenuation
+// dims the whole of its light, diffuse and specular alike.
+TEST_F(Shaders, SpotConesAndAttenuationDimTheLight) {
+    pixelLighting(true);
+    DlightRec& L = QmDispPubVars::get()->lights[0];
+    L = disptest::whiteLight(0, 0, -1);
+    L.kind = 4;   // a spot two units in front of the face, a cone of 30 degrees
+    L.pos[2] = 2;
+    L.spotAngle = 30;
+    L.spotExponent = 0;
+    L.attConst = 1;
+    TestKind k("TestLit", {}, 2);
+    k.values = litValues;
+    const auto draw = [&] {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        k.Use();
+        quad(1.0f);
+    };
+    draw();
+    ASSERT_TRUE(k.Program()->linked()) << shaderLog(static_cast<GLuint>(k.Program()->id()));
+    const int inside = pixel(32, 32).r, outside = pixel(4, 4).r;
+    // A point light at the same place, a quarter of its light left by the attenuation.
+    L.kind = 3;
+    L.attConst = 4;
+    diShdrDelAllShaders();
+    k.Reset();
+    draw();
+    const int dimmed = pixel(32, 32).r;
+    EXPECT_GT(inside, 240) << "on the axis: the whole light";
+    EXPECT_LT(outside, 10) << "outside the cone: no light";
+    EXPECT_NEAR(dimmed, 64, 8) << "a quarter of the light";
+}
+
 TEST_F(Shaders, TheClipModuleWithOnePlaneKeepsHalfAQuad) {
     TestKind k("TestClip", {10});
     k.values = [](TestKind& s) {

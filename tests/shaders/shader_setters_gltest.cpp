@@ -4,6 +4,7 @@
 
 #include "disp/config.h"
 #include "entity_fixture.h"
+#include "white_light.h"
 
 namespace {
 
@@ -52,6 +53,44 @@ TEST_F(Setters, StoreFirstSettersUpdateTheStateWithNoShaderOn) {
     EXPECT_NEAR(uniformF("qmuAlpha", 1)[0], 0.7f, 1e-6) << "the kind sends the stored values";
     EXPECT_FLOAT_EQ(uniformF("qmuBackColor", 3)[1], 1.0f);
     EXPECT_NEAR(uniformF("qmuSpecularColor", 3)[0], 0.5f, 1e-6);
+}
+
+// A face seen from its back shows the back colour the host set, both through the back-colour
+// setter and through the whole face material.
+TEST_F(Setters, TheBackOfAFaceShowsTheBackColour) {
+    pub()->lights[0] = disptest::whiteLight(0, 0, -1);
+    DspFaceVars& f = pub()->face;
+    f.front = {1, 0, 0};
+    f.back = {1, 0, 0};
+    f.diffuse = 1.0f;
+    f.specular = 0.0f;
+    f.emission = 0.0f;
+    f.transparency = 0.0f;
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    // Wound clockwise on the screen, its normal away from the viewer: the back faces the eye.
+    const auto backQuad = [] {
+        glBegin(GL_QUADS);
+        vertex(-1, -1, 0, 0, 0, -1);
+        vertex(-1, 1, 0, 0, 0, -1);
+        vertex(1, 1, 0, 0, 0, -1);
+        vertex(1, -1, 0, 0, 0, -1);
+        glEnd();
+    };
+    faceOn();
+    diShdrSetAt_FaceColorBack(_Dcolor{0, 255, 0});
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    backQuad();
+    const disptest::Rgba bySetter = pixel(32, 32);
+    f.back = {0, 0, 1};
+    diShdrSetAt_Face();
+    glClear(GL_COLOR_BUFFER_BIT);
+    backQuad();
+    const disptest::Rgba byMaterial = pixel(32, 32);
+    diShdrOff();
+    EXPECT_TRUE(bySetter.g > 150 && bySetter.r < 40 && bySetter.b < 40) << bySetter;
+    EXPECT_TRUE(byMaterial.b > 150 && byMaterial.r < 40 && byMaterial.g < 40) << byMaterial;
 }
 
 TEST_F(Setters, MatrixModesOutsideTheTableDoNothing) {
@@ -139,6 +178,7 @@ protected:
         pub()->wireColorF[2] = 0.3f;
         pub()->mat.obj = {0, {0, 0, 0}, {{1, 0, 0, 7}, {0, 1, 0, 8}, {0, 0, 1, 9}}};
         pub()->shdr.hiddenFade = 1;
+        pub()->shdr.pointSize = 6;
         LgDispHiddenFade = 40;
         LgCutHighLight = 1;
         LgCutHiLightColor = {255, 0, 51};
@@ -180,6 +220,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"quad3_scaled", K::Quad3, "qmuColor", {0.5f, 0.25f, 0.125f}},
                       RowCase{"silhouette_faded", K::Silhouette, "qmuAlpha", {0.6f}, 32},
                       RowCase{"points_faded", K::Points, "qmuAlpha", {0.6f}},
+                      // point size 6 on a view of size 4: (6 x 0.5 + 1) x (4 x 0.005)
+                      RowCase{"points_scale", K::Points, "qmuScale", {0.08f}},
                       RowCase{"edge_wire_colour", K::Edge, "qmuColor", {0.1f, 0.2f, 0.3f}},
                       RowCase{"edge_clipped_mode", K::Edge, "qmuDspSectClpdMode", {2}},
                       RowCase{"cut_colour", K::Cut, "qmuCutHiLightColor", {1.0f, 0.0f, 0.2f}},

@@ -224,6 +224,38 @@ TEST_F(FaceBuffers, ADoubleRecordDrawsAsItsSinglePrecisionTwin) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// The host's next draw from client memory after a buffer draw: vertices and indices are read from
+// its own arrays, not as offsets into a buffer left bound.
+TEST_F(FaceBuffers, AfterABufferDrawClientMemoryArraysAreReadFromMemory) {
+    if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
+    const GLuint prog = normalProgram();
+    ASSERT_NE(prog, 0u);
+    glUseProgram(prog);
+    const u32 active = LgDspShdrActiveId;
+    LgDspShdrActiveId = prog;
+    glViewport(0, 0, 64, 64);
+    glDisable(GL_DEPTH_TEST);
+    LgDspSetup.setupFace();
+    ASSERT_EQ(diVBOFace_Create(-3, &rec_), 0);
+    ASSERT_EQ(diVBOFace_Draw(-3), 1);
+    LgDspSetup.setupWire();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const GLuint idx[4] = {0, 1, 2, 3};
+    glVertexAttrib3f(1, 0, 0, 1);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, pos_);
+    glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_INT, idx);
+    glDisableVertexAttribArray(0);
+    const std::vector<disptest::Rgba> px = pixels();
+    LgDspShdrActiveId = active;
+    glUseProgram(0);
+    glDeleteProgram(prog);
+    diVBOFace_Delete(-3);
+    glGetError();
+    EXPECT_EQ(readPixelOf(px, 16, 16), disptest::rgba(255, 0, 0)) << "the client square drawn";
+}
+
 TEST_F(FaceBuffers, AtLowLevelsNothingIsMade) {
     if (LgVBODisp) GTEST_SKIP() << "buffers are on at this level";
     const int before = liveNames();

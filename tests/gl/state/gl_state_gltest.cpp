@@ -274,6 +274,10 @@ TEST_F(GlState, TheTextProjectionClampsTheDepthAndRestoresTheView) {
     v->front = 200;
     v->back = -200;
     const float sx = v->sx;
+    // The object-to-device pipe of the scene, put back whole after each text.
+    const _Dmatrix3 savedPipe = pv->proj.pipe;
+    pv->proj.pipe = _Dmatrix3{0, {0, 0, 0}, {{2, 0, 0, 30}, {0, -2, 0, 40}, {0, 0, 1, 0}}};
+    const _Dmatrix3 scene = pv->proj.pipe;
     struct Case {
         i32 world;
         double depth, want;
@@ -286,7 +290,10 @@ TEST_F(GlState, TheTextProjectionClampsTheDepthAndRestoresTheView) {
         EXPECT_EQ(pv->proj.pipe.m[0][3], 0.0);
         glFontPopProjection();
         EXPECT_EQ(v->sx, sx);
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(pv->proj.pipe.m[r][k], scene.m[r][k]) << "the scene's pipe is back";
     }
+    pv->proj.pipe = savedPipe;
     *v = saved;
 }
 
