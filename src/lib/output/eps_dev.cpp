@@ -89,7 +89,6 @@ struct EpsPen {
         lineTo(w, seg + 2);
     }
     void ringEnd() {}
-    void facetStart(const float* seg) { segment(w, seg); }
     void facetOn(const float* seg) {
         lineTo(w, seg);
         lineTo(w, seg + 2);

@@ -180,13 +180,6 @@ struct HpglPen {
         if (std::fabs(ringLast_[0] - ringFirst_[0]) > 0.01f || std::fabs(ringLast_[1] - ringFirst_[1]) > 0.01f)
             commaXy(s, ringFirst_);
     }
-    void facetStart(const float* seg) {
-        wearSeg(s, seg);
-        penUpFirst(s);
-        xy(s, seg);
-        s.file.out.put("PD");
-        xy(s, seg + 2);
-    }
     void facetOn(const float* seg) {
         wearSeg(s, seg);
         s.file.out.put("PD");

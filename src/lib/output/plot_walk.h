@@ -84,7 +84,7 @@ bool plotRings(PlotFile& f, i32 rings, const i32* counts, i32 total, const float
 }
 
 // The kept edges of each facet, projected to device points, through the pen's
-//   facetStart(seg)     the first kept edge,
+//   start(seg)          the first kept edge (as the first segment of a run),
 //   facetOn(seg)        a later kept edge,
 //   facetClose(first)   after the edges, with the first point drawn;
 // the file is settled after each facet drawn. False when a write failed: the caller gives
@@ -100,7 +100,7 @@ bool plotFacetEdges(PlotFile& f, i32 n, const Dfacet* facets, Pen& pen) {
         for (int e = 0; e < 3; ++e) {
             if (!f.clip(v[e], v[(e + 1) % 3])) continue;
             if (!any) {
-                pen.facetStart(f.seg);
+                pen.start(f.seg);
                 first[0] = f.seg[0], first[1] = f.seg[1];
             } else {
                 pen.facetOn(f.seg);
