@@ -8,6 +8,9 @@
 #   QM_TEXTURE1D/2D/3D/CUBE  texture lookups
 # At level 20 the vertex stage reads gl_Vertex and gl_Normal: the prelude names them
 # qmaPosition and qmaNormal; above 20 the vertex stage declares the attributes itself.
+# A template line #include "<name>" takes in the text of that file of the template's own
+# folder (with #line marks, so that compile errors name the right lines); the pieces taken in
+# (".inc") are not written on their own.
 cmake_minimum_required(VERSION 3.25)
 
 file(GLOB_RECURSE files RELATIVE ${TEMPLATES} ${TEMPLATES}/*)
@@ -22,11 +25,29 @@ endforeach()
 
 foreach(rel ${files})
   get_filename_component(ext ${rel} LAST_EXT)
+  if(ext STREQUAL ".inc")
+    continue()
+  endif()
   if(NOT ext MATCHES "^\\.(vert|frag|geom|tessc|tesse|glsl)$")
     configure_file(${TEMPLATES}/${rel} ${OUT}/${rel} COPYONLY)
     continue()
   endif()
   file(READ ${TEMPLATES}/${rel} body)
+  get_filename_component(dir ${TEMPLATES}/${rel} DIRECTORY)
+  while(body MATCHES "#include \"([^\"]+)\"")
+    set(name ${CMAKE_MATCH_1})
+    if(NOT EXISTS ${dir}/${name})
+      message(FATAL_ERROR "${rel}: ${name} is not beside it")
+    endif()
+    file(READ ${dir}/${name} piece)
+    set(directive "#include \"${name}\"")
+    string(FIND "${body}" "${directive}" at)
+    string(SUBSTRING "${body}" 0 ${at} head)
+    string(REGEX MATCHALL "\n" breaks "${head}")
+    list(LENGTH breaks n)
+    math(EXPR next "${n} + 2")
+    string(REPLACE "${directive}" "#line 1 1\n${piece}#line ${next} 0" body "${body}")
+  endwhile()
   foreach(level 20 21 32)
     if(level LESS 32 AND ext MATCHES "^\\.(geom|tessc|tesse)$")
       continue()

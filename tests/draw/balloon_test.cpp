@@ -3,65 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "copious_fixture.h"
 #include "disp/fonts.h"
 #include "draw/balloon_geom.h"
+#include "label_fixture.h"
 
 namespace {
-using coptest::CopTest;
+using labeltest::got;
+using labeltest::Got;
 
-namespace {
-struct Got {
-    std::vector<std::string> slots;
-    std::vector<std::vector<float>> plines;
-    std::vector<DtexQuadRec> quads;
-    std::vector<Dline3Rec> lines3;
-    i32 answer = 0;
-};
-}  // namespace
-Got got;
-
-class Balloons : public CopTest {
+class Balloons : public labeltest::LabelTest {
 protected:
-    void SetUp() override {
-        CopTest::SetUp();
-        got = Got{};
-        viewRect400();
-        QmDispPubVars* p = QmDispPubVars::get();
-        p->drawMode = 2;   // no content: the images and texts need the screen
-        hook();
-    }
-    void TearDown() override {
-        QmDispPubVars::get()->drawMode = 1;
-        CopTest::TearDown();
-    }
-    static void hook() {
-        DspEntTable& e = QmDispPubVars::get()->dev.ent;
-        e.entTextureQuad2 = [](const DtexQuadRec* q) {
-            got.slots.push_back("quad");
-            got.quads.push_back(*q);
-            return got.answer;
-        };
-        e.entPline2 = [](const Dpline2Rec* r) {
-            got.slots.push_back("pline");
-            const float* p = static_cast<const float*>(r->pts);
-            got.plines.push_back(std::vector<float>(p, p + 2 * r->count));
-            return got.answer;
-        };
-        e.entPoly2 = [](const Dpoly2Rec*) {
-            got.slots.push_back("poly");
-            return got.answer;
-        };
-        e.entLine2 = [](i32, const Dline2Rec*) {
-            got.slots.push_back("line2");
-            return got.answer;
-        };
-        e.entLine3 = [](i32, const Dline3Rec* r) {
-            got.slots.push_back("line3");
-            got.lines3.push_back(*r);
-            return got.answer;
-        };
-    }
     // An image balloon of 30 x 20 pixels at object (0, 0), which is pixel (200, 200).
     static DballoonRec balloon(u8 dir, u8 leader = 1) {
         DballoonRec b{};

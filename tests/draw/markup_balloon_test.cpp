@@ -1,39 +1,30 @@
 #include <string>
 #include <vector>
 
-#include "copious_fixture.h"
+#include "label_fixture.h"
 
 namespace {
-using coptest::CopTest;
+using labeltest::got;
 
-namespace {
-struct Got {
-    std::vector<std::string> slots;
-    std::vector<DtexQuadRec> quads;
-    std::vector<i32> hilite;   // what slot 10 answered during each quad
-};
-}  // namespace
-Got got;
+std::vector<i32> hilite;   // what slot 10 answered during each quad
 
-class Markup : public CopTest {
+class Markup : public labeltest::LabelTest {
 protected:
     void SetUp() override {
-        CopTest::SetUp();
-        got = Got{};
-        viewRect400();
+        LabelTest::SetUp();
+        hilite.clear();
         hook();
         LgDspPtrs.dspHiliteQuery = [] { return 1; };
     }
     void TearDown() override {
         LgDspPtrs = DspPtrs{};
-        CopTest::TearDown();
+        LabelTest::TearDown();
     }
     static void hook() {
-        QmDispPubVars::get()->dev.ent.entTextureQuad2 = [](const DtexQuadRec* q) {
-            got.slots.push_back("quad");
-            got.quads.push_back(*q);
-            got.hilite.push_back(LgDspPtrs.dspHiliteQuery());
-            return 0;
+        LabelTest::hook();
+        ::rec::onCall() = [](const ::rec::Call& c) {
+            labeltest::noteLabel(c);
+            if (c.slot == "entTextureQuad2") hilite.push_back(LgDspPtrs.dspHiliteQuery());
         };
     }
 };
@@ -55,7 +46,7 @@ TEST_F(Markup, AnImageIsPlacedByViewFractionsAndDrawnFramedWhileSlotTenSaysNo) {
     EXPECT_EQ(q.at.flags, 8);         // bit 1 cleared
     EXPECT_EQ(q.at.red, 7);
     EXPECT_EQ(q.quadMode, 4);
-    EXPECT_EQ(got.hilite, std::vector<i32>{0});
+    EXPECT_EQ(hilite, std::vector<i32>{0});
     EXPECT_EQ(LgDspPtrs.dspHiliteQuery(), 1);
     EXPECT_EQ(QmDispPubVars::get()->frame.markupImage, 1);
     EXPECT_EQ(QmDispPubVars::get()->frame.framedContent, 1);

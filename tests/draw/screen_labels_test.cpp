@@ -1,52 +1,14 @@
 #include <string>
 #include <vector>
 
-#include "copious_fixture.h"
 #include "disp/fonts.h"
+#include "label_fixture.h"
 
 namespace {
-using coptest::CopTest;
+using labeltest::got;
+using labeltest::Got;
 
-namespace {
-struct Got {
-    std::vector<DtexQuadRec> quads;
-    std::vector<std::vector<float>> plines;
-    std::vector<std::vector<float>> polys;
-};
-}  // namespace
-Got got;
-
-class Labels : public CopTest {
-protected:
-    void SetUp() override {
-        CopTest::SetUp();
-        got = Got{};
-        viewRect400();
-        QmDispPubVars* p = QmDispPubVars::get();
-        p->drawMode = 2;   // the texts themselves need the screen
-        hook();
-    }
-    void TearDown() override {
-        QmDispPubVars::get()->drawMode = 1;
-        CopTest::TearDown();
-    }
-    static void hook() {
-        DspEntTable& e = QmDispPubVars::get()->dev.ent;
-        e.entTextureQuad2 = [](const DtexQuadRec* q) {
-            got.quads.push_back(*q);
-            return 0;
-        };
-        e.entPline2 = [](const Dpline2Rec* r) {
-            const float* p = static_cast<const float*>(r->pts);
-            got.plines.push_back(std::vector<float>(p, p + 2 * r->count));
-            return 0;
-        };
-        e.entPoly2 = [](const Dpoly2Rec* r) {
-            got.polys.push_back(std::vector<float>(r->pts, r->pts + 8));
-            return 0;
-        };
-    }
-};
+class Labels : public labeltest::LabelTest {};
 
 TEST_F(Labels, APmiTextLeftOfAndBelowItsLeaderStartGrowsLeftAndDown) {
     QmDispPubVars::get()->pass.passKind = 2;

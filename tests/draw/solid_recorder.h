@@ -1,5 +1,5 @@
-// The direct set on a recording device: what the solids send to devTriStrip3, the face and
-// wire attributes and the 3D lines, copied at the time of the call.
+// The direct set on the recording device: what the solids send to devTriStrip3, the face and
+// wire attributes and the 3D lines, copied from the records while the recorders are called.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "disp/devices.h"
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
+#include "recorder.h"
 #include "reset_globals.h"
 
 namespace solidtest {
@@ -36,7 +37,7 @@ inline Log& log() {
     return l;
 }
 
-inline i32 recordStrip(i32 parent, i32 id, const DtriStrip* r) {
+inline Strip stripOf(i32 parent, i32 id, const DtriStrip* r) {
     Strip s;
     s.parent = parent;
     s.id = id;
@@ -54,8 +55,19 @@ inline i32 recordStrip(i32 parent, i32 id, const DtriStrip* r) {
     s.verts.assign(v, v + 3 * r->vertCount);
     if (n) s.normals.assign(n, n + 3 * r->vertCount);
     if (r->texCoords) s.tex.assign(r->texCoords, r->texCoords + 2 * r->vertCount);
-    log().strips.push_back(s);
-    return 0;
+    return s;
+}
+
+// The recorders' hook: what the records given held, while the call lasts.
+inline void copyCall(const rec::Call& c) {
+    if (c.slot == "devTriStrip3") log().strips.push_back(stripOf(c.a, c.b, static_cast<const DtriStrip*>(c.p)));
+    if (c.slot == "devSetFaceAttrib") log().faceAttribs.push_back(*static_cast<const DfaceDspAt*>(c.p));
+    if (c.slot == "devSetAttrib") log().wireAttribs.push_back(c.wire);
+    if (c.slot == "devObjLine3") {
+        std::vector<float> line{float(c.a)};
+        line.insert(line.end(), c.pts.begin(), c.pts.end());
+        log().lines.push_back(line);
+    }
 }
 
 // A fresh default environment drawing with the direct set at GL level 15 in a facet pass,
@@ -73,22 +85,12 @@ protected:
         pub->pass.passKind = 3;
         pub->pass.passCode = 3;
         log() = Log{};
-        DspDevTable& t = pub->dev.dev;
-        t.devTriStrip3 = recordStrip;
-        t.devSetFaceAttrib = [](const DfaceDspAt* at) {
-            log().faceAttribs.push_back(*at);
-            return 0;
-        };
-        t.devSetAttrib = [](const DwireAt* at) {
-            log().wireAttribs.push_back(*at);
-            return 0;
-        };
-        t.devObjLine3 = [](i32 id, const float* a, const float* b) {
-            log().lines.push_back({float(id), a[0], a[1], a[2], b[0], b[1], b[2]});
-            return 0;
-        };
+        rec::reset();
+        rec::install<0>(pub->dev.dev, {"devTriStrip3", "devSetFaceAttrib", "devSetAttrib", "devObjLine3"});
+        rec::onCall() = copyCall;
     }
     void TearDown() override {
+        rec::reset();
         disptest::resetGlobals();
         LgDisplayLevel = level_;
         LgVBODisp = vbo_;

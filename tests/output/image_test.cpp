@@ -10,8 +10,7 @@
 #include "disp/output.h"
 #include "scratch_files.h"
 #include "norx_core.h"
-#include "output/image_reports.h"
-#include "output/magick_handlers.h"
+#include "RT/image_library.h"
 #include "test_env.h"
 
 namespace {

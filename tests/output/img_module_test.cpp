@@ -5,7 +5,7 @@
 #include "disp/module.h"
 #include "disp/output.h"
 #include "norx_core.h"
-#include "output/magick_handlers.h"
+#include "RT/image_library.h"
 #include "startup_support.h"
 #include "test_env.h"
 

@@ -1,5 +1,5 @@
 // A fresh display state for each test, with the display module's alert file loaded, and a
-// device whose light and view slots record what they are given.
+// device whose light slot records what it is given.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +15,7 @@
 #include "disp/gllevel.h"
 #include "gl/screen/gl_dev_setup.h"
 #include "norx_core.h"
+#include "recorder.h"
 #include "test_env.h"
 #include "reset_globals.h"
 
@@ -32,9 +33,15 @@ inline std::vector<LightCall>& lightCalls() {
     return calls;
 }
 
-inline i32 recordLight(i32 i, const DlightRec* L) {
-    lightCalls().push_back({i, *L});
-    return 0;
+// The recorders' hook: each light call kept with a copy of its record.
+inline void noteLight(const rec::Call& c) {
+    if (c.slot == "devSetLight") lightCalls().push_back({c.a, *static_cast<const DlightRec*>(c.p)});
+}
+// The light slot on the recording device.
+inline void recordLights(DspDevTable& t) {
+    rec::reset();
+    rec::install<0>(t, {"devSetLight"});
+    rec::onCall() = noteLight;
 }
 
 // A white light of the kind, on or off, with the constant attenuation the library uses.
@@ -59,9 +66,10 @@ class AttribTest : public ::testing::Test {
 protected:
     void SetUp() override {
         resetDisplayState();
-        QmDispPubVars::get()->dev.dev.devSetLight = recordLight;
+        recordLights(QmDispPubVars::get()->dev.dev);
         log_.clear();
     }
+    void TearDown() override { rec::reset(); }
     QmDispPubVars* pub() const { return QmDispPubVars::get(); }
     disptest::ErrorLog log_;
 };

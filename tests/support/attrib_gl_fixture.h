@@ -15,9 +15,13 @@ protected:
     void SetUp() override {
         disptest::GlTest::SetUp();
         resetDisplayState();
-        QmDispPubVars::get()->dev.dev.devSetLight = recordLight;
+        recordLights(QmDispPubVars::get()->dev.dev);
         LgDspUtil = {diLighting_GL_15, nullptr};
         log_.clear();
+    }
+    void TearDown() override {
+        rec::reset();
+        disptest::GlTest::TearDown();
     }
     QmDispPubVars* pub() const { return QmDispPubVars::get(); }
 

@@ -158,11 +158,13 @@ inline void capture(Call& c, const float* a, const float* b) {   // devLine2
     c.pts = {a[0], a[1], b[0], b[1]};
 }
 // devPoints3 (count, triples, colours), and devObjLine2 / devObjLine3 (id, a, b), which share
-// its signature: only the points of devPoints3 are kept.
-inline void capture(Call& c, i32 n, const float* first, const float*) {
+// its signature: the points of devPoints3, the two ends of the object lines.
+inline void capture(Call& c, i32 n, const float* first, const float* second) {
     c.a = n;
     c.p = first;
     if (c.slot == "devPoints3") c.pts.assign(first, first + 3 * (n > 0 ? n : 0));
+    if (c.slot == "devObjLine2") c.pts = {first[0], first[1], second[0], second[1]};
+    if (c.slot == "devObjLine3") c.pts = {first[0], first[1], first[2], second[0], second[1], second[2]};
 }
 inline void capture(Call& c, const char*, i32, float, i32, const float* corner, double w,
                     double h) {   // devTextureQuad2

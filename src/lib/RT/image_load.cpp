@@ -13,44 +13,9 @@
 
 #include "disp/callbacks.h"
 #include "disp/output.h"
-#include "output/image_reports.h"
+#include "RT/image_library.h"
 #include "norx_core.h"
 #include "platform/platform.h"
-
-namespace {
-// Unreadable files are reported once a minute at most; four names are remembered.
-struct Report {
-    char name[256];
-    int64_t at;
-};
-Report gReports[4];
-int gReportCount = 0;
-constexpr int64_t kReportGapUs = 60 * 1000000LL;
-constexpr i32 kUnreadable = 10;
-}  // namespace
-
-void diImageReportUnreadable(const char* path) {
-    if (!path) path = "";
-    const int64_t now = LuTimeNowUs();
-    for (int i = 0; i < gReportCount; ++i) {
-        if (std::strncmp(gReports[i].name, path, sizeof gReports[i].name - 1) != 0) continue;
-        if (now - gReports[i].at < kReportGapUs) return;
-        gReports[i].at = now;
-        LuErrLogNum(LuImgErrID(), kUnreadable, path);
-        return;
-    }
-    if (gReportCount == 4) {
-        // Full: the oldest name goes, the last three move up.
-        std::memmove(gReports, gReports + 1, 3 * sizeof(Report));
-        gReportCount = 3;
-    }
-    Report& r = gReports[gReportCount++];
-    std::snprintf(r.name, sizeof r.name, "%s", path);
-    r.at = now;
-    LuErrLogNum(LuImgErrID(), kUnreadable, path);
-}
-
-void diImageReportsClear() { gReportCount = 0; }
 
 namespace {
 

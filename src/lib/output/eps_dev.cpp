@@ -8,6 +8,7 @@
 #include "core/views/project.h"
 #include "output/eps_state.h"
 #include "output/plot_attr.h"
+#include "output/plot_walk.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void xy(PlotWriter& w, double x, double y) {
     w.put(' ');
     w.fixed(file().pageHeight - y);
 }
-void start(PlotWriter& w, const float* s) {
+void moveTo(PlotWriter& w, const float* s) {
     xy(w, s[0], s[1]);
     w.put(" M");
 }
@@ -30,7 +31,7 @@ void lineTo(PlotWriter& w, const float* e) {
 }
 // " a M b D" of the clipped segment.
 void segment(PlotWriter& w, const float* seg) {
-    start(w, seg);
+    moveTo(w, seg);
     lineTo(w, seg + 2);
 }
 
@@ -71,15 +72,41 @@ i32 epsSetFaceAttrib(const DfaceDspAt* at) {
     return s.file.settle();
 }
 
+// How EPS draws the pieces of the shared walks: "a M b D" paths, stroked with " S".
+struct EpsPen {
+    PlotWriter& w;
+    void point(const float* seg) {
+        segment(w, seg);
+        w.put(" S");
+    }
+    void start(const float* seg) { segment(w, seg); }
+    void on(const float* seg) { lineTo(w, seg + 2); }
+    void lift() { w.put(" S"); }
+    void nextRing() { w.put(" closepath"); }
+    void ringStart(const float* seg, bool) { segment(w, seg); }
+    void ringOn(const float* seg, bool rejoin) {
+        if (rejoin) lineTo(w, seg);
+        lineTo(w, seg + 2);
+    }
+    void ringEnd() {}
+    void facetOn(const float* seg) {
+        lineTo(w, seg);
+        lineTo(w, seg + 2);
+    }
+    // One path per triangle, stroked once: back to the first point drawn.
+    void facetClose(const float* first) {
+        lineTo(w, first);
+        w.put(" S");
+    }
+    void pathStart(const float* p) { moveTo(w, p); }
+    void pathTo(const float*, const float* p) { lineTo(w, p); }
+};
+
 i32 epsPoints2(i32 n, const float* pts) {
     PlotFile& f = file();
     if (!f.live()) return 1;
-    for (i32 i = 0; i < n; ++i) {
-        const float* p = pts + 2 * i;
-        if (!f.clip(p, p)) continue;
-        segment(f.out, f.seg);
-        f.out.put(" S");
-    }
+    EpsPen pen{f.out};
+    plotPoints(f, n, pts, pen);
     return f.settle();
 }
 
@@ -95,35 +122,13 @@ i32 epsLine2(const float* a, const float* b) {
 
 i32 epsLineDev(const i32* a, const i32* b) { return plotLineDev(a, b, epsLine2); }
 
-// The pen walk of a polyline: a stroke for every run of kept segments. A segment that leaves
-// the plot area ends its run, so that the next one drawn starts where it comes back in.
-class PenWalk {
-public:
-    explicit PenWalk(PlotFile& f) : f_(f) {}
-    void next(const float* a, const float* b) {
-        const i32 r = f_.clip(a, b);
-        if (!r) {
-            if (down_) f_.out.put(" S");
-            down_ = false;
-            return;
-        }
-        if (down_) lineTo(f_.out, f_.seg + 2);
-        else segment(f_.out, f_.seg);
-        down_ = r != 3 && r != 4;
-        if (!down_) f_.out.put(" S");
-    }
-
-private:
-    PlotFile& f_;
-    bool down_ = false;
-};
-
 template <class P>
 i32 epsPolyline(i32 n, const P* pts) {
     PlotFile& f = file();
     if (!f.live()) return 1;
-    PenWalk walk(f);
-    plotSegments(n, pts, walk);
+    EpsPen pen{f.out};
+    PlotRun<EpsPen> run(f, pen);
+    plotSegments(n, pts, run);
     f.out.put(" S");
     return f.settle();
 }
@@ -134,34 +139,9 @@ i32 epsPolylineDev(i32 n, const i32* pts) { return epsPolyline(n, pts); }
 i32 epsPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
     PlotFile& f = file();
     if (!f.live()) return 1;
-    PlotWriter& w = f.out;
-    w.put(" newpath");
-    bool drawn = false;
-    long first = 0;
-    for (i32 k = 0; k < rings; ++k) {
-        const i32 n = counts[k];
-        // A ring that does not lie inside the points given ends the walk.
-        if (n < 0 || first + n > total) break;
-        if (k > 0 && drawn) w.put(" closepath");
-        bool ringDrawn = false, prevKept = false;
-        for (i32 j = 0; j + 1 < n; ++j) {
-            const float* a = pts + 2 * (first + j);
-            const i32 r = f.clip(a, a + 2);
-            if (r) {
-                if (!ringDrawn) {
-                    segment(w, f.seg);
-                } else {
-                    // A segment that comes back into the plot area goes on from where it enters.
-                    if (!prevKept || r == 2 || r == 4) lineTo(w, f.seg);
-                    lineTo(w, f.seg + 2);
-                }
-                ringDrawn = drawn = true;
-            }
-            prevKept = r == 1 || r == 2;
-        }
-        first += n;
-    }
-    if (drawn) w.put(" eofill");
+    f.out.put(" newpath");
+    EpsPen pen{f.out};
+    if (plotRings(f, rings, counts, total, pts, pen)) f.out.put(" eofill");
     return f.settle();
 }
 
@@ -169,7 +149,7 @@ i32 epsText2(const float* pos, const char* text) {
     PlotFile& f = file();
     if (!f.live()) return 1;
     if (f.clip(pos, pos)) {
-        start(f.out, f.seg);
+        moveTo(f.out, f.seg);
         f.out.put(" (");
         epsPutText(f.out, text ? text : "");
         f.out.put(") show");
@@ -177,67 +157,24 @@ i32 epsText2(const float* pos, const char* text) {
     return f.settle();
 }
 
-// One path per triangle, stroked once: the kept edges, then back to the first point drawn.
 i32 epsFacetSet3(i32 n, const Dfacet* facets) {
     PlotFile& f = file();
     if (!f.live()) return 1;
-    PlotWriter& w = f.out;
-    const DevProj proj(QmDispPubVars::get());
-    for (i32 i = 0; i < n; ++i) {
-        float v[3][2];
-        plotProjectFacet(proj, facets[i], v);
-        bool any = false;
-        float first[2] = {0, 0};
-        for (int e = 0; e < 3; ++e) {
-            if (!f.clip(v[e], v[(e + 1) % 3])) continue;
-            if (!any) {
-                segment(w, f.seg);
-                first[0] = f.seg[0], first[1] = f.seg[1];
-            } else {
-                lineTo(w, f.seg);
-                lineTo(w, f.seg + 2);
-            }
-            any = true;
-        }
-        if (!any) continue;
-        lineTo(w, first);
-        w.put(" S");
-        if (!w.settle()) return f.fail();
-    }
+    EpsPen pen{f.out};
+    if (!plotFacetEdges(f, n, facets, pen)) return f.fail();
     return f.settle();
 }
 
 i32 epsHierPline3(double tol, i32 children, const float*, const float*, const DhierNode* nodes, const float* verts) {
     PlotFile& f = file();
     if (!f.live()) return 1;
-    PlotWriter& w = f.out;
     const DevProj proj(QmDispPubVars::get());
     HierWalk walk(proj, tol, children, nodes, verts);
     float root[2];
     if (!walk.start(root)) return f.settle();
-    if (!f.rec.plotClip) {
-        start(w, root);
-        walk.run([&](const float*, const float* p, i32) {
-            lineTo(w, p);
-            return true;
-        });
-    } else {
-        bool down = false;
-        walk.run([&](const float* last, const float* p, i32) {
-            const i32 r = f.clip(last, p);
-            if (!r) {
-                if (down) w.put(" S");
-                down = false;
-                return true;
-            }
-            if (down) lineTo(w, f.seg + 2);
-            else segment(w, f.seg);
-            down = r != 3 && r != 4;
-            if (!down) w.put(" S");
-            return true;
-        });
-    }
-    w.put(" S");
+    EpsPen pen{f.out};
+    plotHierLines(f, walk, root, pen);
+    f.out.put(" S");
     return f.settle();
 }
 

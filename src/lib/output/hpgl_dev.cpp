@@ -9,6 +9,7 @@
 #include "draw/null_entries.h"
 #include "core/views/project.h"
 #include "output/hpgl_state.h"
+#include "output/plot_walk.h"
 
 namespace {
 
@@ -124,22 +125,95 @@ i32 hpglSetFaceAttrib(const DfaceDspAt* at) {
     return s.file.settle();
 }
 
+// How HP-GL/2 draws the pieces of the shared walks: pen-up moves and pen-down strokes, the
+// drawn length added to the pen's wear.
+struct HpglPen {
+    explicit HpglPen(HpglState& state) : s(state) {}
+    HpglState& s;
+    bool firstVertex = true;   // of an unclipped path: no comma before it
+    bool anyFacet = false;
+    void point(const float* seg) {
+        s.wear += 1.0;
+        s.file.out.put("PU");
+        xy(s, seg);
+        s.file.out.put("PD");
+        xy(s, seg);
+    }
+    void start(const float* seg) {
+        wearSeg(s, seg);
+        penUpFirst(s);
+        xy(s, seg);
+        s.file.out.put("PD");
+        xy(s, seg + 2);
+        s.penUp = false;
+    }
+    void on(const float* seg) {
+        wearSeg(s, seg);
+        commaXy(s, seg + 2);
+    }
+    void lift() { endUp(s); }
+    // Rings go into the polygon buffer: PM0 before the first, PM1 between rings.
+    void nextRing() {
+        s.file.out.put("PM1");
+        s.penUp = false;
+    }
+    void ringStart(const float* seg, bool first) {
+        wearSeg(s, seg);
+        penUpFirst(s);
+        xy(s, seg);
+        s.file.out.put(first ? "PM0PD" : "PD");
+        xy(s, seg);
+        commaXy(s, seg + 2);
+        ringFirst_[0] = seg[0], ringFirst_[1] = seg[1];
+        ringLast_[0] = seg[2], ringLast_[1] = seg[3];
+        s.penUp = false;
+    }
+    void ringOn(const float* seg, bool rejoin) {
+        wearSeg(s, seg);
+        if (rejoin) commaXy(s, seg);
+        commaXy(s, seg + 2);
+        ringLast_[0] = seg[2], ringLast_[1] = seg[3];
+        s.penUp = false;
+    }
+    // A ring that does not end where it started is closed.
+    void ringEnd() {
+        if (std::fabs(ringLast_[0] - ringFirst_[0]) > 0.01f || std::fabs(ringLast_[1] - ringFirst_[1]) > 0.01f)
+            commaXy(s, ringFirst_);
+    }
+    void facetOn(const float* seg) {
+        wearSeg(s, seg);
+        s.file.out.put("PD");
+        xy(s, seg);
+        commaXy(s, seg + 2);
+    }
+    void facetClose(const float* first) {
+        s.file.out.put("PD");
+        xy(s, first);
+        s.penUp = false;
+        anyFacet = true;
+    }
+    void pathStart(const float* root) {
+        xy(s, root);
+        s.file.out.put("PD");
+        s.penUp = false;
+    }
+    void pathTo(const float* last, const float* p) {
+        s.wear += std::hypot(double(p[0]) - last[0], double(p[1]) - last[1]) * s.units;
+        if (firstVertex) xy(s, p);
+        else commaXy(s, p);
+        firstVertex = false;
+    }
+
+private:
+    float ringFirst_[2] = {0, 0}, ringLast_[2] = {0, 0};
+};
+
 i32 hpglPoints2(i32 n, const float* pts) {
     HpglState& s = hpglState();
     PlotFile& f = s.file;
     if (!f.live()) return 1;
-    bool any = false;
-    for (i32 i = 0; i < n; ++i) {
-        const float* p = pts + 2 * i;
-        if (!f.clip(p, p)) continue;
-        s.wear += 1.0;
-        f.out.put("PU");
-        xy(s, f.seg);
-        f.out.put("PD");
-        xy(s, f.seg);
-        any = true;
-    }
-    if (any) endUp(s);
+    HpglPen pen(s);
+    if (plotPoints(f, n, pts, pen)) endUp(s);
     return f.settle();
 }
 
@@ -160,46 +234,15 @@ i32 hpglLine2(const float* a, const float* b) {
 
 i32 hpglLineDev(const i32* a, const i32* b) { return plotLineDev(a, b, hpglLine2); }
 
-// The kept segments of a polyline: a run of kept segments is one pen-down stroke.
-class PenRun {
-public:
-    explicit PenRun(HpglState& s) : s_(s) {}
-    void next(const float* a, const float* b) {
-        PlotFile& f = s_.file;
-        const i32 r = f.clip(a, b);
-        if (!r) {
-            cont_ = false;
-            return;
-        }
-        wearSeg(s_, f.seg);
-        if (cont_) {
-            commaXy(s_, f.seg + 2);
-        } else {
-            if (!s_.penUp || any_) f.out.put("PU");
-            xy(s_, f.seg);
-            f.out.put("PD");
-            xy(s_, f.seg + 2);
-        }
-        any_ = true;
-        // After a segment that leaves the plot area the next one starts where it comes back in.
-        cont_ = r != 3 && r != 4;
-    }
-    void end() {
-        if (any_) endUp(s_);
-    }
-
-private:
-    HpglState& s_;
-    bool any_ = false, cont_ = false;
-};
-
+// A run of kept segments is one pen-down stroke.
 template <class P>
 i32 hpglPolyline(i32 n, const P* pts) {
     HpglState& s = hpglState();
     if (!s.file.live()) return 1;
-    PenRun run(s);
+    HpglPen pen(s);
+    PlotRun<HpglPen> run(s.file, pen);
     plotSegments(n, pts, run);
-    run.end();
+    if (run.down()) endUp(s);
     return s.file.settle();
 }
 
@@ -211,46 +254,9 @@ i32 hpglPolygon2(i32 rings, const i32* counts, i32 total, const float* pts) {
     HpglState& s = hpglState();
     PlotFile& f = s.file;
     if (!f.live()) return 1;
-    PlotWriter& w = f.out;
-    bool any = false;
-    long first = 0;
-    for (i32 k = 0; k < rings; ++k) {
-        const i32 n = counts[k];
-        if (n < 0 || first + n > total) break;
-        if (k > 0 && any) {
-            w.put("PM1");
-            s.penUp = false;
-        }
-        bool ringDrawn = false, prevKept = false;
-        float ringStart[2] = {0, 0}, lastEnd[2] = {0, 0};
-        for (i32 j = 0; j + 1 < n; ++j) {
-            const float* a = pts + 2 * (first + j);
-            const i32 r = f.clip(a, a + 2);
-            if (r) {
-                wearSeg(s, f.seg);
-                if (!ringDrawn) {
-                    penUpFirst(s);
-                    xy(s, f.seg);
-                    w.put(any ? "PD" : "PM0PD");
-                    xy(s, f.seg);
-                    commaXy(s, f.seg + 2);
-                    ringStart[0] = f.seg[0], ringStart[1] = f.seg[1];
-                } else {
-                    if (!prevKept || r == 2 || r == 4) commaXy(s, f.seg);
-                    commaXy(s, f.seg + 2);
-                }
-                lastEnd[0] = f.seg[2], lastEnd[1] = f.seg[3];
-                ringDrawn = any = true;
-                s.penUp = false;
-            }
-            prevKept = r == 1 || r == 2;
-        }
-        if (ringDrawn && (std::fabs(lastEnd[0] - ringStart[0]) > 0.01f || std::fabs(lastEnd[1] - ringStart[1]) > 0.01f))
-            commaXy(s, ringStart);
-        first += n;
-    }
-    if (any) {
-        w.put("PM2FPEP");
+    HpglPen pen(s);
+    if (plotRings(f, rings, counts, total, pts, pen)) {
+        f.out.put("PM2FPEP");
         endUp(s);
     }
     return f.settle();
@@ -285,38 +291,9 @@ i32 hpglFacetSet3(i32 n, const Dfacet* facets) {
     HpglState& s = hpglState();
     PlotFile& f = s.file;
     if (!f.live()) return 1;
-    PlotWriter& w = f.out;
-    const DevProj proj(QmDispPubVars::get());
-    bool anyFacet = false;
-    for (i32 i = 0; i < n; ++i) {
-        float v[3][2];
-        plotProjectFacet(proj, facets[i], v);
-        bool first = true;
-        float start[2] = {0, 0};
-        for (int e = 0; e < 3; ++e) {
-            if (!f.clip(v[e], v[(e + 1) % 3])) continue;
-            wearSeg(s, f.seg);
-            if (first) {
-                penUpFirst(s);
-                xy(s, f.seg);
-                w.put("PD");
-                xy(s, f.seg + 2);
-                start[0] = f.seg[0], start[1] = f.seg[1];
-                first = false;
-            } else {
-                w.put("PD");
-                xy(s, f.seg);
-                commaXy(s, f.seg + 2);
-            }
-        }
-        if (first) continue;
-        w.put("PD");
-        xy(s, start);
-        s.penUp = false;
-        anyFacet = true;
-        if (!w.settle()) return f.fail();
-    }
-    if (anyFacet) endUp(s);
+    HpglPen pen(s);
+    if (!plotFacetEdges(f, n, facets, pen)) return f.fail();
+    if (pen.anyFacet) endUp(s);
     return f.settle();
 }
 
@@ -324,51 +301,14 @@ i32 hpglHierPline3(double tol, i32 children, const float*, const float*, const D
     HpglState& s = hpglState();
     PlotFile& f = s.file;
     if (!f.live()) return 1;
-    PlotWriter& w = f.out;
     const DevProj proj(QmDispPubVars::get());
     HierWalk walk(proj, tol, children, nodes, verts);
     float root[2];
     if (!walk.start(root)) return f.settle();
     penUpFirst(s);
     s.penUp = true;
-    if (!f.rec.plotClip) {
-        xy(s, root);
-        w.put("PD");
-        s.penUp = false;
-        bool firstV = true;
-        walk.run([&](const float* last, const float* p, i32) {
-            s.wear += std::hypot(double(p[0]) - last[0], double(p[1]) - last[1]) * s.units;
-            if (firstV) xy(s, p);
-            else commaXy(s, p);
-            firstV = false;
-            return true;
-        });
-    } else {
-        bool down = false;
-        walk.run([&](const float* last, const float* p, i32) {
-            const i32 r = f.clip(last, p);
-            if (!r) {
-                if (down) endUp(s);
-                down = false;
-                return true;
-            }
-            wearSeg(s, f.seg);
-            if (down) {
-                commaXy(s, f.seg + 2);
-            } else {
-                xy(s, f.seg);
-                w.put("PD");
-                xy(s, f.seg + 2);
-                s.penUp = false;
-                down = true;
-            }
-            if (r == 3 || r == 4) {
-                endUp(s);
-                down = false;
-            }
-            return true;
-        });
-    }
+    HpglPen pen(s);
+    plotHierLines(f, walk, root, pen);
     if (!s.penUp) endUp(s);
     return f.settle();
 }

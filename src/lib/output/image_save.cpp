@@ -5,7 +5,7 @@
 
 #include "disp/image.h"
 #include "norx_core.h"
-#include "output/image_reports.h"
+#include "RT/image_library.h"
 
 i32 diImageSave(const char* path, i32 w, i32 h, const unsigned char* pixels) {
     if (!path || !pixels || w < 1 || h < 1) return 1;

@@ -7,7 +7,7 @@
 #include "disp/callbacks.h"
 #include "disp/image.h"
 #include "norx_core.h"
-#include "output/image_reports.h"
+#include "RT/image_library.h"
 
 namespace {
 bool hostReads(const char* path) { return LgDspPtrs.dspHostImageTest && LgDspPtrs.dspHostImageTest(path) == 1; }

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "output/image_reports.h"
+#include "RT/image_library.h"
 
 const u8 kBayer8[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},     {48, 16, 56, 24, 50, 18, 58, 26},
                           {12, 44, 4, 36, 14, 46, 6, 38},    {60, 28, 52, 20, 62, 30, 54, 22},

@@ -1,5 +1,5 @@
 // The screen for the frame marker, circle and arc entries: the screen fixture with
-// object-space line entries that draw and remember what they were given.
+// object-space line entries on the recording device, drawing what they are given.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "screen_fixture.h"
 #include "norx_core.h"
 #include "norx_gl.h"
+#include "recorder.h"
 
 namespace arcstest {
 
@@ -43,42 +44,38 @@ inline Shared& shared() {
     return s;
 }
 
-inline i32 objLine2(i32, const float* a, const float* b) {
-    shared().lines.push_back({2, {{a[0], a[1], 0}, {b[0], b[1], 0}}});
-    if (shared().linesDraw) {
-        glBegin(GL_LINES);
-        glVertex2f(a[0], a[1]);
-        glVertex2f(b[0], b[1]);
-        glEnd();
+// The recorders' hook: each line call is kept as a LineCall and drawn in GL's current state
+// while linesDraw is set; the matrix pushes are counted.
+inline void noteLine(const rec::Call& c) {
+    const std::vector<float>& p = c.pts;
+    if (c.slot == "devPushMatrix") {
+        ++shared().pushes;
+        return;
     }
-    return 0;
-}
-inline i32 objLine3(i32, const float* a, const float* b) {
-    shared().lines.push_back({3, {{a[0], a[1], a[2]}, {b[0], b[1], b[2]}}});
-    if (shared().linesDraw) {
-        glBegin(GL_LINES);
-        glVertex3fv(a);
-        glVertex3fv(b);
-        glEnd();
+    LineCall l{0, {}, {}};
+    GLenum mode = GL_LINES;
+    if (c.slot == "devObjLine2") {
+        l.slot = 2;
+        l.pts = {{p[0], p[1], 0}, {p[2], p[3], 0}};
+    } else if (c.slot == "devObjLine3") {
+        l.slot = 3;
+        l.pts = {{p[0], p[1], p[2]}, {p[3], p[4], p[5]}};
+    } else {
+        EXPECT_EQ(c.a, 1);   // devObjPolyline2 of float points
+        l.slot = 5;
+        l.box = {c.box[0], c.box[1], c.box[2], c.box[3]};
+        for (size_t i = 0; i + 1 < p.size(); i += 2) l.pts.push_back({p[i], p[i + 1], 0});
+        mode = GL_LINE_STRIP;
     }
-    return 0;
-}
-inline i32 objPolyline2(i32 kind, i32 n, const void* pts, const float* lo, const float* hi) {
-    LineCall c{5, {}, {lo[0], lo[1], hi[0], hi[1]}};
-    EXPECT_EQ(kind, 1);
-    const float* p = static_cast<const float*>(pts);
-    for (i32 i = 0; i < n; ++i) c.pts.push_back({p[2 * i], p[2 * i + 1], 0});
-    shared().lines.push_back(c);
-    if (shared().linesDraw) {
-        glBegin(GL_LINE_STRIP);
-        for (i32 i = 0; i < n; ++i) glVertex2fv(p + 2 * i);
-        glEnd();
-    }
-    return 0;
-}
-inline i32 countPush() {
-    ++shared().pushes;
-    return 0;
+    shared().lines.push_back(l);
+    if (!shared().linesDraw) return;
+    glBegin(mode);
+    for (const auto& v : l.pts)
+        if (l.slot == 3)
+            glVertex3fv(v.data());
+        else
+            glVertex2f(v[0], v[1]);
+    glEnd();
 }
 
 // A fan over the points as the host would triangulate a convex loop.
@@ -106,11 +103,9 @@ protected:
     void SetUp() override {
         ScreenGl::SetUp();
         shared() = Shared{};
-        DspDevTable& t = dev();
-        t.devPushMatrix = countPush;
-        t.devObjLine2 = objLine2;
-        t.devObjLine3 = objLine3;
-        t.devObjPolyline2 = objPolyline2;
+        rec::reset();
+        rec::install<0>(dev(), {"devPushMatrix", "devObjLine2", "devObjLine3", "devObjPolyline2"});
+        rec::onCall() = noteLine;
         setScale(1.0f);
         glColor3ub(255, 255, 255);
     }
@@ -118,6 +113,7 @@ protected:
         LuMemFailAfter(-1);
         glFontClear();
         diMatZero();
+        rec::reset();
         ScreenGl::TearDown();
     }
 

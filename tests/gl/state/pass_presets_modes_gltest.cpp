@@ -64,17 +64,21 @@ TEST_F(Stencil, MarkedAreaLimitsDrawingInsideOrOutside) {
 
 Dcircle3Rec gCircle;
 i32 gCircleId = -1;
-i32 recordCircle(i32 id, const Dcircle3Rec* c) {
-    gCircleId = id;
-    gCircle = *c;
-    QmGLColor(uint8_t(0), uint8_t(0), uint8_t(255));
-    quad(-0.25f, -0.25f, 0.25f, 0.25f);   // stands for the disc
-    return 0;
+// The circle slot on the recording device: the call kept, and a quad drawn for the disc.
+void recordCircle(DspEntTable& e) {
+    rec::installEnt<0>(e, {"entCircle3"});
+    rec::onCall() = [](const rec::Call& c) {
+        if (c.slot != "entCircle3") return attribtest::noteLight(c);
+        gCircleId = c.a;
+        gCircle = *static_cast<const Dcircle3Rec*>(c.p);
+        QmGLColor(uint8_t(0), uint8_t(0), uint8_t(255));
+        quad(-0.25f, -0.25f, 0.25f, 0.25f);   // stands for the disc
+    };
 }
 
 TEST_F(Stencil, DiscIsDrawnThroughTheCircleEntity) {
     fullView(64, 64, 10.0f);
-    pub()->dev.ent.entCircle3 = recordCircle;
+    recordCircle(pub()->dev.ent);
     const double centre[2] = {1.5, -2.5};
     diStencilDrawCir(3.0, centre);
     EXPECT_EQ(gCircleId, 0);

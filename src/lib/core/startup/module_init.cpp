@@ -19,7 +19,7 @@
 #include "disp/vbo.h"
 #include "gl/context/gl_dev_state.h"
 #include "norx_core.h"
-#include "output/magick_handlers.h"
+#include "RT/image_library.h"
 #include "platform/platform.h"
 
 extern i32 gDispErrId;
