@@ -1,6 +1,5 @@
 // Printers through the spooler against a private CUPS daemon: the list, the default, papers
 // and trays, sizes, the device mode and the printer device context.
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
@@ -253,16 +252,6 @@ TEST_F(Printer, PrintScaleOfTheActiveView) {
     }
 }
 
-// The test queue's file once its job is through: pstops ends it with the trailer.
-std::string waitForJob(const std::string& file) {
-    for (int i = 0; i < 250; ++i) {
-        const std::string s = slurp(file);
-        if (s.find("%%EOF") != std::string::npos) return s;
-        usleep(20000);
-    }
-    return slurp(file);
-}
-
 TEST_F(Printer, APlotPrintsAsOneJob) {
     // The scene: a metafile referenced to the display.
     LgPlotParam.savedPrinterOn = 1;
@@ -315,8 +304,12 @@ TEST_F(Printer, APlotPrintsAsOneJob) {
     DeleteEnhMetaFile(mf);
     diPlotPrtDCClose(dc);
 
-    const std::string job = waitForJob(file);
-    EXPECT_NE(job.find("numcopies(2)"), std::string::npos) << names.at(0) << " " << names.at(1);
+    // The queue's file is complete once the daemon reports the job done.
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(cups_->waitJob(id), "completed") << cups_->jobReport(id);
+    const std::string job = slurp(file);
+    EXPECT_NE(job.find("%%EOF"), std::string::npos) << cups_->jobReport(id);
+    EXPECT_NE(job.find("numcopies(2)"), std::string::npos) << names.at(0) << " " << names.at(1) << "\n" << cups_->jobReport(id);
     EXPECT_NE(job.find("*InputSlot Lower"), std::string::npos) << names.at(0) << " " << names.at(1);
     // pstops writes no page size for this driver: the job's media says A3.
     EXPECT_NE(cups_->jobAttribute(id, "media").find("iso_a3_297x420mm"), std::string::npos)
