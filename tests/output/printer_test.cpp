@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "cups_fixture.h"
+#include "host_table.h"
 #include "disp/plotdc.h"
 #include "disp/printer.h"
 #include "disp/views.h"
@@ -57,6 +59,50 @@ protected:
     }
     disptest::PrivateCups* cups_ = nullptr;
 };
+
+// What the host's message entries were handed.
+std::vector<std::string> gReportLines, gStatusLines;
+i32 reportLine(const char* text, i32) { return gReportLines.emplace_back(text ? text : "(null)"), 0; }
+i32 statusLine(const char* text, i32 value) {
+    return gStatusLines.emplace_back(std::string(text ? text : "(null)") + " / " + std::to_string(value)), 0;
+}
+
+// The spooler's address points at a socket nobody listens on, for one test.
+class NoSpooler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* s = std::getenv("CUPS_SERVER")) saved_ = s, hadServer_ = true;
+        setenv("CUPS_SERVER", path("no-spooler.sock").c_str(), 1);
+        LgDspPtrs.dspMessage = reportLine;
+        LgDspPtrs.dspStatusMsg = statusLine;
+        gReportLines.clear();
+        gStatusLines.clear();
+    }
+    void TearDown() override {
+        if (hadServer_) setenv("CUPS_SERVER", saved_.c_str(), 1);
+        else unsetenv("CUPS_SERVER");
+    }
+    screentest::HostTable host_;
+
+private:
+    std::string saved_;
+    bool hadServer_ = false;
+};
+
+// The failure goes to the host as a status message, not as a line of the GL report.
+TEST_F(NoSpooler, TheDefaultPrinterFailureIsAStatusMessage) {
+    char name[512];
+    std::memset(name, 'x', sizeof name);
+    i32 a = 0, b = 0;
+    EXPECT_EQ(diPrinterDefaultGet(name, &a, &b), 1) << "no printer to fall back on";
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    ASSERT_EQ(gStatusLines.size(), 1u);
+    EXPECT_GT(gStatusLines[0].size(), std::string(" / 1").size()) << "a text";
+    EXPECT_EQ(gStatusLines[0].substr(gStatusLines[0].size() - 4), " / 1") << gStatusLines[0];
+    EXPECT_TRUE(gReportLines.empty()) << gReportLines.front();
+}
 
 // Runs first: the daemon starts without a default printer.
 TEST_F(Printer, ListAndDefault) {
