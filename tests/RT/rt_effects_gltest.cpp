@@ -1,5 +1,6 @@
 // The render-texture echo, the drop shadow and the depth view on real GL.
 #include <algorithm>
+#include <vector>
 
 #include "RT/render_targets.h"
 #include "disp/globals.h"
@@ -318,6 +319,88 @@ TEST_F(HiddenLine, DepthPassesKeepTheirCapturesPerSizeAndLeaveTheWindowAsItWas) 
     diFBOStatusFailNext(1);
     EXPECT_EQ(diOSRHLViewFaceDepth(8, 8, &m), 1) << "an incomplete capture is caught";
     osrtest::StateSnapshot::take().expectSame(before);
+}
+
+// The maps the quad passes read, drawn into the image buffer as a small scene would leave them:
+// a green face over the left half at depth 0.25, a blue clear and the far depth elsewhere.
+void drawPassMaps(int size) {
+    ASSERT_EQ(diImageBufferInit(size, size), 0);
+    DspOsrVars& o = QmDispPubVars::get()->osr;
+    ASSERT_EQ(o.imgBufWidth, size);
+    GLint prev = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prev);
+    glBindFramebuffer(GL_FRAMEBUFFER, o.imgBufFbo);
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 1, 1);
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glUseProgram(0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glColor3ub(0, 200, 0);
+    glBegin(GL_QUADS);
+    glVertex3f(-1, -1, -0.5f);
+    glVertex3f(0, -1, -0.5f);
+    glVertex3f(0, 1, -0.5f);
+    glVertex3f(-1, 1, -0.5f);
+    glEnd();
+    glDisable(GL_DEPTH_TEST);
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glBindFramebuffer(GL_FRAMEBUFFER, prev);
+    DspShdrVars& s = QmDispPubVars::get()->shdr;
+    s.hlDepthTex = static_cast<i32>(o.imgBufDepthTex);
+    s.depthMapTex = static_cast<i32>(o.imgBufDepthTex);
+    s.colorMapTex = static_cast<i32>(o.imgBufColorTex);
+}
+
+// Each quad pass draws its screen quad through its own shader kind: the quad's work where the
+// depth map holds the face, the white clear where it holds nothing.
+TEST_F(HiddenLine, TheQuadPassesMarkWhereTheDepthMapHoldsFaces) {
+    if (!diFBOAvail() || LgDisplayLevel < 20) GTEST_SKIP() << "no frame buffers or shaders on this GL";
+    constexpr int kSize = 64;
+    drawPassMaps(kSize);
+    diDrawWorld();  // leaves the scene's grey as the current GL colour
+    const _Dmatrix3 m = LgIdentMat;
+    ASSERT_EQ(diOSRHLViewFaceDepth(kSize, kSize, &m), 0);
+    diOSRHLModFaceDepth();
+    diOSRHLTestObj();
+    auto capture = [&](i32 which) {
+        std::vector<unsigned char> px(kSize * kSize * 4 + 1, 7);
+        QM::OSR::RTCapture* c = diOSRHLCapture(which);
+        if (c) {
+            unsigned char* p = px.data();
+            c->pixels(&p, GL_RGBA);
+        }
+        return px;
+    };
+    const auto model = capture(1), test = capture(2);
+    ASSERT_NE(diOSRHLCapture(1), nullptr);
+    ASSERT_NE(diOSRHLCapture(2), nullptr);
+    auto at = [&](const std::vector<unsigned char>& px, int x, int y) { return OsrGl::at(px.data(), kSize, x, y); };
+    for (int y : {4, 32, 60})
+        for (int x : {4, 28, 36, 60}) {
+            SCOPED_TRACE(testing::Message() << x << ", " << y);
+            const bool face = x < kSize / 2;
+            // The model pass: the quad's own colour (black, its record is zeroed), whatever
+            // colour earlier drawing left current.
+            EXPECT_EQ(at(model, x, y), face ? disptest::rgba(0, 0, 0, 255) : disptest::rgba(255, 255, 255, 255));
+            // The test pass: the colour map's face; its blue clear is not copied.
+            EXPECT_EQ(at(test, x, y), face ? disptest::rgba(0, 200, 0, 255) : disptest::rgba(255, 255, 255, 255));
+        }
+    EXPECT_EQ(QmDispPubVars::get()->osr.hlQuadPass, 0);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    diOSRCachesDel();
+    diImageBufferDel();
 }
 
 }  // namespace

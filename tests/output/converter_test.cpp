@@ -31,19 +31,25 @@ struct Mode {
     const char* mode;
     bool ok;
     const char* cause;   // the start of the cause
+    int waitMs;          // how long the converter may take to end after its output
 };
+
+// A converter that ends is waited for as long as a loaded machine may need; the one that
+// hangs is given a short wait, which it outlasts.
+constexpr int kEnds = 60000, kHangs = 200;
 
 TEST(Converter, ExitStatusSignalAndHangAreFailuresWithTheirCause) {
     char dir[] = "/tmp/disp-conv-XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
     const std::string in = std::string(dir) + "/in.bmp", out = std::string(dir) + "/out.png";
     std::ofstream(in) << "BM";
-    for (const Mode m : {Mode{"", true, ""}, Mode{"half", false, "the converter exited with 1: ERROR 1: disk full"},
-                         Mode{"signal", false, "the converter was ended by signal 9"},
-                         Mode{"hang", false, "the converter did not end"}}) {
+    for (const Mode m : {Mode{"", true, "", kEnds},
+                         Mode{"half", false, "the converter exited with 1: ERROR 1: disk full", kEnds},
+                         Mode{"signal", false, "the converter was ended by signal 9", kEnds},
+                         Mode{"hang", false, "the converter did not end", kHangs}}) {
         SCOPED_TRACE(m.mode);
         setenv("FAKE_CONV_MODE", m.mode, 1);
-        const ConverterResult r = diImgRunConverter({fake(), "-of", "PNG", in, out}, nullptr, 200);
+        const ConverterResult r = diImgRunConverter({fake(), "-of", "PNG", in, out}, nullptr, m.waitMs);
         EXPECT_EQ(r.ok, m.ok);
         EXPECT_EQ(r.cause.rfind(m.cause, 0), 0u) << r.cause;
     }

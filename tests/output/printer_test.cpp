@@ -1,14 +1,15 @@
 // Printers through the spooler against a private CUPS daemon: the list, the default, papers
 // and trays, sizes, the device mode and the printer device context.
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "cups_fixture.h"
+#include "host_table.h"
 #include "disp/plotdc.h"
 #include "disp/printer.h"
 #include "disp/views.h"
@@ -58,6 +59,50 @@ protected:
     }
     disptest::PrivateCups* cups_ = nullptr;
 };
+
+// What the host's message entries were handed.
+std::vector<std::string> gReportLines, gStatusLines;
+i32 reportLine(const char* text, i32) { return gReportLines.emplace_back(text ? text : "(null)"), 0; }
+i32 statusLine(const char* text, i32 value) {
+    return gStatusLines.emplace_back(std::string(text ? text : "(null)") + " / " + std::to_string(value)), 0;
+}
+
+// The spooler's address points at a socket nobody listens on, for one test.
+class NoSpooler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* s = std::getenv("CUPS_SERVER")) saved_ = s, hadServer_ = true;
+        setenv("CUPS_SERVER", path("no-spooler.sock").c_str(), 1);
+        LgDspPtrs.dspMessage = reportLine;
+        LgDspPtrs.dspStatusMsg = statusLine;
+        gReportLines.clear();
+        gStatusLines.clear();
+    }
+    void TearDown() override {
+        if (hadServer_) setenv("CUPS_SERVER", saved_.c_str(), 1);
+        else unsetenv("CUPS_SERVER");
+    }
+    screentest::HostTable host_;
+
+private:
+    std::string saved_;
+    bool hadServer_ = false;
+};
+
+// The failure goes to the host as a status message, not as a line of the GL report.
+TEST_F(NoSpooler, TheDefaultPrinterFailureIsAStatusMessage) {
+    char name[512];
+    std::memset(name, 'x', sizeof name);
+    i32 a = 0, b = 0;
+    EXPECT_EQ(diPrinterDefaultGet(name, &a, &b), 1) << "no printer to fall back on";
+    EXPECT_STREQ(name, "");
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 1);
+    ASSERT_EQ(gStatusLines.size(), 1u);
+    EXPECT_GT(gStatusLines[0].size(), std::string(" / 1").size()) << "a text";
+    EXPECT_EQ(gStatusLines[0].substr(gStatusLines[0].size() - 4), " / 1") << gStatusLines[0];
+    EXPECT_TRUE(gReportLines.empty()) << gReportLines.front();
+}
 
 // Runs first: the daemon starts without a default printer.
 TEST_F(Printer, ListAndDefault) {
@@ -253,16 +298,6 @@ TEST_F(Printer, PrintScaleOfTheActiveView) {
     }
 }
 
-// The test queue's file once its job is through: pstops ends it with the trailer.
-std::string waitForJob(const std::string& file) {
-    for (int i = 0; i < 250; ++i) {
-        const std::string s = slurp(file);
-        if (s.find("%%EOF") != std::string::npos) return s;
-        usleep(20000);
-    }
-    return slurp(file);
-}
-
 TEST_F(Printer, APlotPrintsAsOneJob) {
     // The scene: a metafile referenced to the display.
     LgPlotParam.savedPrinterOn = 1;
@@ -315,8 +350,12 @@ TEST_F(Printer, APlotPrintsAsOneJob) {
     DeleteEnhMetaFile(mf);
     diPlotPrtDCClose(dc);
 
-    const std::string job = waitForJob(file);
-    EXPECT_NE(job.find("numcopies(2)"), std::string::npos) << names.at(0) << " " << names.at(1);
+    // The queue's file is complete once the daemon reports the job done.
+    ASSERT_GT(id, 0);
+    ASSERT_EQ(cups_->waitJob(id), "completed") << cups_->jobReport(id);
+    const std::string job = slurp(file);
+    EXPECT_NE(job.find("%%EOF"), std::string::npos) << cups_->jobReport(id);
+    EXPECT_NE(job.find("numcopies(2)"), std::string::npos) << names.at(0) << " " << names.at(1) << "\n" << cups_->jobReport(id);
     EXPECT_NE(job.find("*InputSlot Lower"), std::string::npos) << names.at(0) << " " << names.at(1);
     // pstops writes no page size for this driver: the job's media says A3.
     EXPECT_NE(cups_->jobAttribute(id, "media").find("iso_a3_297x420mm"), std::string::npos)

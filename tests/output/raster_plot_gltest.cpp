@@ -74,6 +74,34 @@ TEST_F(Plots, BmpPlotsAndTheWindowSizedTiff) {
               std::string::npos);
 }
 
+// Sized from the area, a plot comes out in the area's own shape whatever its rotation:
+// turned plots are rendered lying down and written back upright.
+TEST_F(Plots, PlotsSizedFromTheAreaKeepItsShapeAtEveryRotation) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    LgPlotParam.plotSizeFromArea = 1;
+    LgPlotArea[0] = 0, LgPlotArea[1] = 30, LgPlotArea[2] = 0, LgPlotArea[3] = 20;
+    for (const i32 rotation : {0, 90, 180, 270}) {
+        SCOPED_TRACE(rotation);
+        LgPlotParam.plotRotation = rotation;
+        const std::string tag = std::to_string(rotation);
+        const std::string bmp = dir.file("r" + tag + ".bmp"), tif = dir.file("r" + tag + ".tif"),
+                          pcl = dir.file("r" + tag + ".pcl");
+        ASSERT_EQ(PlotBmp(bmp.c_str()), 0);
+        EXPECT_EQ(imgtest::identify(bmp), "30 20 BMP3");
+        PlotTiff(tif.c_str());
+        EXPECT_NE(imgtest::run("tiffinfo '" + tif + "' 2>&1").find("Image Width: 30 Image Length: 20"),
+                  std::string::npos)
+            << imgtest::run("tiffinfo '" + tif + "' 2>&1");
+        PlotPcl(pcl.c_str());
+        const pcltest::Job job = pcltest::read(imgtest::bytes(pcl));
+        ASSERT_TRUE(job.wellFormed) << job.error;
+        EXPECT_TRUE(pcltest::has(job, "*r", 'T', 20)) << "20 rows";
+        ASSERT_EQ(job.rows.size(), 20u);
+        EXPECT_EQ(job.rows[0].size(), 30u * 3) << "of 30 pixels";
+        EXPECT_EQ(LgPlotArea[1], 30) << "the area is put back";
+    }
+}
+
 TEST_F(Plots, FailedPlotsLeaveNoFileAndSayWhy) {
     disptest::ErrorLog log;
     const std::string pcl = dir.file("e.pcl");

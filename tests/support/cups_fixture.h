@@ -1,6 +1,8 @@
-// A private CUPS daemon for the printer tests: started on first use in a temporary folder
-// (its own configuration, spool and logs, listening on a socket there), stopped by its pid
-// when the test program ends. CUPS_SERVER and HOME point at it.
+// A private CUPS daemon for the printer tests: started on first use in a temporary folder of
+// its own under /tmp (its configuration, spool, logs and the queues' device files, listening
+// on a socket there), stopped by its pid when the test program ends. CUPS_SERVER and HOME
+// point at it. The folder does not depend on where the build lives: the filters and backends
+// run as user lp and must reach everything the daemon hands them.
 //
 //   disptest::PrivateCups& cups = disptest::privateCups();
 //   if (!cups.ok()) GTEST_SKIP() << cups.why();
@@ -36,6 +38,12 @@ public:
     // The values of a job's attribute as the daemon answers Get-Job-Attributes (the history
     // keeps finished jobs), comma-separated; empty when it has none.
     std::string jobAttribute(int job, const char* name) const;
+    // Waits for the job to end (completed, processing-stopped, canceled or aborted) within the deadline;
+    // the job's last state as the daemon names it ("completed" ...), empty when it has none.
+    std::string waitJob(int job, int seconds = 180) const;
+    // The job's state, its reasons and the daemon's error log, for a failure message.
+    std::string jobReport(int job) const;
+    std::string errorLog() const;
 
 private:
     bool start();

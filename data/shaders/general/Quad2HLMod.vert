@@ -1,4 +1,4 @@
-// The highlight pass's screen quad.
+// The model-face pass's screen quad.
 #if QM_GL > 20
 QM_ATTRIBUTE vec4 qmaPosition;
 #endif
@@ -8,6 +8,5 @@ QM_VARYING_OUT vec2 qmvTexCoord;
 void main()
 {
     qmvTexCoord = gl_MultiTexCoord0.st;
-    gl_FrontColor = gl_Color;
     gl_Position = qmuModelMat * qmaPosition;
 }

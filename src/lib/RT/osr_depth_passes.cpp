@@ -104,7 +104,6 @@ void hlQuadPass(QM::OSR::RTCapture* (HlCache::*which), PkDi::LeShaderType kind, 
     const int depth = QmGLDepthTest(0);
     QmGLClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Not built yet: the Quad2HLMod and Depth shader kinds draw the hidden-line quads
     if (viaShdrOn) diShdrOn(kind);
     else diShaderOn(static_cast<i32>(kind));
     hlQuad();
@@ -253,6 +252,15 @@ void diOSRHLTestObj() {
     o.hlModelDepth = gHl.model ? gHl.model->depthId() : 0;
     hlQuadPass(&HlCache::test, PkDi::LeShaderType::Depth, false);
     o.hlModelDepth = keep;
+}
+
+QM::OSR::RTCapture* diOSRHLCapture(i32 which) {
+    switch (which) {
+    case 0: return gHl.view;
+    case 1: return gHl.model;
+    case 2: return gHl.test;
+    default: return nullptr;
+    }
 }
 
 void diOSRCachesDel() {

@@ -3,6 +3,10 @@
 #include "disp/records.h"
 #include "disp/types.h"
 
+namespace QM::OSR {
+class RTCapture;
+}
+
 // What an off-screen render saves of the display state and puts back.
 struct OsrSlot {
     DwinRec win;          // the window record with every view
@@ -43,5 +47,7 @@ void diOSRViewSetupWidthCase(i32 widthCase);
 void diOSRViewDepthDel();
 // Deletes the cached top-depth target and the hidden-line captures.
 void diOSRCachesDel();
+// The hidden-line captures: 0 view faces, 1 model faces, 2 the test; null while not made.
+QM::OSR::RTCapture* diOSRHLCapture(i32 which);
 // Reads w x h RGBA pixels of the bound frame buffer, rows without gaps.
 void diOSRReadRgba(unsigned char* out, i32 w, i32 h);

@@ -71,12 +71,13 @@ void dspPrinterCacheForget() {
     gCachedPrinter[0] = '\0';
 }
 
-// The last CUPS error's text, else errno's; nothing when neither has one.
+// The last CUPS error's text, else errno's, as a status message to the host; nothing when
+// neither has one.
 void diPlotLastErrorShow() {
     std::string text = PfSpoolErrorText();
     if (text.empty() && errno) text = std::strerror(errno);
     if (text.empty()) return;
-    LgDspPtrs.dspMessage(text.c_str(), 1);
+    LgDspPtrs.dspStatusMsg(text.c_str(), 1);
 }
 
 i32 diPrinterListGet(i32* count, char* buffer) {

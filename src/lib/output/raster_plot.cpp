@@ -91,6 +91,9 @@ bool diPlotSetUp(i32* width, i32* height) {
     i32 w, h;
     if (!p.plotSizeFromArea) {
         diPlotPaperPixels(p.plotDpi, &w, &h);
+        // Rotated plots are rendered lying down and written a column a row. The area's sides
+        // are already exchanged above, so only the paper's pixels are turned here.
+        if (rotated()) std::swap(w, h);
     } else {
         w = static_cast<i32>(std::fabs(aw) + 0.5);
         h = static_cast<i32>(std::fabs(ah) + 0.5);
@@ -100,8 +103,6 @@ bool diPlotSetUp(i32* width, i32* height) {
             else h = static_cast<i32>(w * dh / dw);
         }
     }
-    // Rotated plots are rendered lying down and written a column a row.
-    if (rotated()) std::swap(w, h);
     if (w < 1 || h < 1) {
         diPlotFail(kErrEmpty, "");
         return false;
