@@ -63,7 +63,9 @@ DISP_API i32 diOSRSavedWidth();
 DISP_API i32 diOSRSavedHeight();
 DISP_API i32 diOSRViewSetup(i32 view, i32 w, i32 h);
 DISP_API i32 diOSRViewSetup(i32 view, i32 w, i32 h, i32 col, i32 row, i32 fullW, i32 fullH);
-// 1 when w x h needs tiles (tile size and counts given back), else 0 with the whole size.
+// 1 when w x h needs tiles (tile size and counts given back), else 0 with the whole size; -1
+// with all four 0 for a size below 1 or when the largest texture size cannot be read (no
+// current context), and then nothing is kept for later calls.
 DISP_API i32 diOSRTilingSize(i32 w, i32 h, i32& tileW, i32& tileH, i32& nx, i32& ny);
 DISP_API i32 diOSRTilingIsNeed(i32 w, i32 h);
 DISP_API i32 diOSRScreen2Pixels(i32 w, i32 h, i32 zoomBefore, i32 zoomInside, i32 withBackground,

@@ -11,6 +11,7 @@
 #include "disp/shaders.h"
 #include "gl/context/context_strings.h"
 #include "gl/context/gl_dev_state.h"
+#include "gl/context/gl_ready.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
 #include "shaders/shader_setters.h"
@@ -95,12 +96,26 @@ i32 diRTEchoActive() {
     return o.echoPassMode == 1 && o.rtEchoOn == 1 && o.rtEchoBlock == 0 && !pub->dyn.isEnabled() ? 1 : 0;
 }
 
-void diRTEBaseSaveStart() { start(kBase); }
-void diRTEBaseSaveNext(i32 i) { next(kBase, i); }
-void diRTEBaseSaveEnd(i32) { end(); }
-void diRTEToolSaveStart() { start(kTool); }
-void diRTEToolSaveNext(i32 i) { next(kTool, i); }
-void diRTEToolSaveEnd(i32) { end(); }
+void diRTEBaseSaveStart() {
+    if (diGLReady("diRTEBaseSaveStart")) start(kBase);
+}
+void diRTEBaseSaveNext(i32 i) {
+    if (diGLReady("diRTEBaseSaveNext")) next(kBase, i);
+}
+void diRTEBaseSaveEnd(i32) {
+    if (diGLReady("diRTEBaseSaveEnd")) end();
+    else QmDispPubVars::get()->osr.rtEchoPass = 0;
+}
+void diRTEToolSaveStart() {
+    if (diGLReady("diRTEToolSaveStart")) start(kTool);
+}
+void diRTEToolSaveNext(i32 i) {
+    if (diGLReady("diRTEToolSaveNext")) next(kTool, i);
+}
+void diRTEToolSaveEnd(i32) {
+    if (diGLReady("diRTEToolSaveEnd")) end();
+    else QmDispPubVars::get()->osr.rtEchoPass = 0;
+}
 
 void diRTEchoDel() { QmDispPriVars::releaseEchoTargets(nullptr); }
 

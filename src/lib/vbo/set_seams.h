@@ -11,5 +11,6 @@ DvboQuadDraw diVBOSetQuadDrawFn();
 void diVBOSetFailMemberNext(int k);
 // Counts a member made by diVBOSet_New; throws as an allocation failure at the one asked.
 void diVBOSetMemberMade();
-// Deletes every set and forgets every handle: the next diVBOSet_New answers 1.
+// Deletes every set and forgets every handle: the next diVBOSet_New answers 1. The library's
+// stop calls it too.
 void diVBOSetHandlesReset();

@@ -15,6 +15,7 @@
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "disp/vbo_set.h"
+#include "gl/context/gl_ready.h"
 #include "vbo/set_seams.h"
 
 namespace {
@@ -157,7 +158,7 @@ void diVBOSetHandlesReset() {
 
 i32 diVBOSet_New() {
     // Without buffers nothing is made: the host draws its elements immediately.
-    if (!LgVBODisp) return 0;
+    if (!LgVBODisp || !diGLReady("diVBOSet_New")) return 0;
     try {
         if (setFreeHandles.empty()) setTable.reserve(setTable.size() + 1);
         auto* s = new PkDi::SetVBO(-1);
@@ -186,7 +187,7 @@ void diVBOSet_Delete(i32 handle) {
 i32 diVBOSet_Draw(i32 handle) {
     if (diVBOSkipDraw()) return 0;
     PkDi::SetVBO* s = setOf(handle);
-    if (!s) return 0;
+    if (!s || !diGLReady("diVBOSet_Draw")) return 0;
     try {
         return s->draw();
     } catch (...) {
@@ -195,6 +196,7 @@ i32 diVBOSet_Draw(i32 handle) {
 }
 
 void diVBOSet_LoadData(i32 handle) {
+    if (setOf(handle) && !diGLReady("diVBOSet_LoadData")) return;
     withSet(handle, [](PkDi::SetVBO& s) { s.load(); });
 }
 
