@@ -147,6 +147,31 @@ TEST_F(Screen, ObjectsRenderThroughTheHostsCallbackAndAHugeCaptureFails) {
     LgDspPtrs.dspWirePixels = nullptr;
 }
 
+// A list of items of another size draws nothing and is reported in one line, however many
+// items it holds.
+TEST_F(Screen, AListOfOtherItemsIsReportedOnceAndDrawsNothing) {
+    static int calls = 0;
+    calls = 0;
+    LgDspPtrs.dspWirePixels = [](intptr_t) { ++calls; };
+    const float area[4] = {-10, 10, -10, 10};
+    for (const int items : {1, 100000}) {
+        LuList* list = LuListMk(0, 8, 4, 1024, 1);
+        const i32 item[2] = {5, 0};
+        for (int i = 0; i < items; ++i) LuListAdd(list, item);
+        unsigned char* px = nullptr;
+        disptest::ErrorLog log;
+        EXPECT_EQ(diOSRWireObj2Pixels(32, 16, area, 1, 1, 0, list, &px), 0) << items;
+        EXPECT_EQ(log.entries().size(), 1u) << items << " items: one line for the call";
+        EXPECT_EQ(log.count(74), 1) << items;
+        EXPECT_EQ(calls, 0) << items;
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(at(px, 32, 16, 8), disptest::rgba(10, 20, 30)) << "the background alone";
+        LuMemFree(&px);
+        LuListFree(&list);
+    }
+    LgDspPtrs.dspWirePixels = nullptr;
+}
+
 }  // namespace
 
 namespace {
