@@ -43,9 +43,9 @@ u8* layerPixels(i32 layer) {
     return px;
 }
 
-// The checks both inquiries make; false leaves the outputs as they were.
-bool inquiryAllowed(i32 layer, i32* count, u32** ids, const char* entry) {
-    if (!ids || !count || gActive || !validLayer(layer) || !diGLReady(entry)) return false;
+// The checks both inquiries make after their readiness; false leaves the outputs as they were.
+bool inquiryAllowed(i32 layer, i32* count, u32** ids) {
+    if (!ids || !count || gActive || !validLayer(layer)) return false;
     *count = 0;
     *ids = nullptr;
     return true;
@@ -65,7 +65,7 @@ i32 diColorPickBufferInit(i32 width, i32 height, i32 count, i32 layer) {
 }
 
 i32 diColorPickMakeCurLayer(i32 layer) {
-    if (!validLayer(layer) || !diGLReady("diColorPickMakeCurLayer")) return 1;
+    if (!diGLReady("diColorPickMakeCurLayer") || !validLayer(layer)) return 1;
     return manager().AttachLayer(layer) ? 0 : 1;
 }
 
@@ -85,7 +85,7 @@ i32 diColorPickStart(i32 layer) {
 }
 
 i32 diColorPickSetID(i32 layer, u32 id) {
-    if (layer >= manager().getLayerCount() || !diGLReady("diColorPickSetID")) return 1;
+    if (!diGLReady("diColorPickSetID") || layer >= manager().getLayerCount()) return 1;
     u8 c[3];
     diColorPickGetColor(id, c);
     QmGLColor(c[0], c[1], c[2]);
@@ -121,10 +121,10 @@ i32 diColorPickGetCurLayerRect(i32 layer, i32* width, i32* height) {
 }
 
 i32 diColorPickInqPickedIDs(i32 x, i32 y, i32 width, i32 height, i32 layer, i32* count, u32** ids) {
-    if (!ids || !count || gActive || !validLayer(layer)) return 1;
+    if (!diGLReady("diColorPickInqPickedIDs") || !ids || !count || gActive || !validLayer(layer)) return 1;
     const i32 W = manager().getLayerWidth(), H = manager().getLayerHeight();
     if (x < 0 || x >= W || y < 0 || y >= H) return 1;
-    if (!inquiryAllowed(layer, count, ids, "diColorPickInqPickedIDs")) return 1;
+    inquiryAllowed(layer, count, ids);
     const i32 x0 = std::max(0, x - width / 2), y0 = std::max(0, y - height / 2);
     const i32 x1 = std::min(W, x + width / 2), y1 = std::min(H, y + height / 2);
     const i32 nx = std::max(1, x1 - x0), ny = std::max(1, y1 - y0);
@@ -152,7 +152,7 @@ i32 diColorPickInqPickedIDs(i32 x, i32 y, i32 width, i32 height, i32 layer, i32*
 }
 
 i32 diColorPickInqClosestPickedIDs(i32 x, i32 y, i32 width, i32 height, i32 layer, i32* count, u32** ids) {
-    if (!inquiryAllowed(layer, count, ids, "diColorPickInqClosestPickedIDs")) return 1;
+    if (!diGLReady("diColorPickInqClosestPickedIDs") || !inquiryAllowed(layer, count, ids)) return 1;
     const i32 W = manager().getLayerWidth(), H = manager().getLayerHeight();
     const i32 x0 = std::max(0, x - width / 2), y0 = std::max(0, y - height / 2);
     const i32 x1 = std::min(W - 1, x + width / 2), y1 = std::min(H - 1, y + height / 2);
