@@ -11,6 +11,9 @@ DvboQuadDraw diVBOSetQuadDrawFn();
 void diVBOSetFailMemberNext(int k);
 // Counts a member made by diVBOSet_New; throws as an allocation failure at the one asked.
 void diVBOSetMemberMade();
-// Deletes every set and forgets every handle: the next diVBOSet_New answers 1. The library's
-// stop calls it too.
+// Deletes every set and forgets every handle: the next diVBOSet_New answers 1.
 void diVBOSetHandlesReset();
+// The library's stop: deletes every set (its buffers only while a context is current) and
+// hands none of the handles given out so far out again, so that a handle kept over a stop
+// and a new start names no set.
+void diVBOSetReleaseAll();

@@ -121,7 +121,7 @@ i32 LuDispExit() {
     call("diShutDown", diShutDown);
     // Sets are the host's to delete, but none may outlive the library: a handle kept over a
     // restart would reach buffer names that belong to someone else by then.
-    call("diVBOSetHandlesReset", diVBOSetHandlesReset);
+    call("diVBOSetReleaseAll", diVBOSetReleaseAll);
     call("glFontClear", glFontClear);
     call("glDrawFree", glDrawFree);
     call("diRTEchoDel", diRTEchoDel);
