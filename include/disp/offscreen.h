@@ -80,8 +80,12 @@ DISP_API i32 diOSRWireObj2File(i32 w, i32 h, const float* area, i32 withBackgrou
                                const struct LuList* list, const char* file);
 DISP_API void diOSRTilingBuffer2View(i32 fullW, i32 fullH, i32 tileW, i32 tileH, i32 col, i32 row,
                                      const void* tile, void* image);
+// 0 with the top view set up for tiles of the grid; 1 with all four 0 and nothing set up (no
+// cleanup due) before the start, after the stop, without a current context or a tiling.
 DISP_API i32 diOSRTopGridSetup(i32 w, i32 h, const _Dlimit3& box, i32& tileW, i32& tileH, i32& nx, i32& ny);
 DISP_API i32 diOSRTopGridCleanup();
+// The height grid of STL/CAM buffers; 1 when the grid cannot be made (no memory, no context,
+// a step so small that the grid's sides do not fit an int), else 0.
 DISP_API i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* gridH, double* origin,
                                _Dlimit3* limits, float** heights);
 DISP_API i32 diOSRHLViewFaceDepth(i32 w, i32 h, const _Dmatrix3* orientation);
