@@ -47,7 +47,8 @@ DISP_API i32 diImageBufferInit(i32 width, i32 height);
 DISP_API i32 diImageBufferDel();
 // Writes an RGBA texture to "./FBOimage.bmp"; 0, or the failure.
 DISP_API i32 diFBOSaveImage(u32 texture, i32 width, i32 height);
-// Reads a rectangle of the window's back buffer as BGRA bytes, bottom row first; 0.
+// Reads a rectangle of the window's back buffer as BGRA bytes, bottom row first; 0, or 1 with
+// the buffer untouched before the start, after the stop or without a current context.
 DISP_API i32 diInqPixelData(i32 x, i32 y, i32 w, i32 h, void* buffer);
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The render-target kinds on real GL: known clears read back through each kind's read, names
 // released with the target, the capture's completeness failure, the image buffer.
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -8,7 +9,7 @@
 #include "LU/LuException.h"
 #include "RT/render_targets.h"
 #include "osr_fixture.h"
-#include "test_env.h"
+#include "gl_refusal.h"
 
 namespace {
 using namespace QM::OSR;
@@ -206,6 +207,23 @@ TEST_F(Targets, WindowPixelsReadAsBgraWhileTheWindowIsBound) {
     EXPECT_EQ(diInqPixelData(0, 0, 3, 1, px), 0);
     EXPECT_EQ(px[0], 0);
     EXPECT_EQ(px[2], 255) << "blue, green, red, alpha";
+}
+
+// Without a current context the window's pixels cannot be read: refused with one line, the
+// buffer untouched, and no image file is written.
+TEST_F(Targets, WithoutAContextNoPixelsAreRead) {
+    unsigned char px[3 * 4];
+    std::memset(px, 7, sizeof px);
+    std::remove("./FBOimage.bmp");
+    {
+        disptest::NoCurrentContext none;
+        disptest::expectRefused("diInqPixelData", [&] { return diInqPixelData(0, 0, 3, 1, px); }, 1);
+        disptest::expectRefused("diFBOSaveImage", [] { return diFBOSaveImage(1, 4, 4); }, 1);
+    }
+    for (unsigned char c : px) EXPECT_EQ(c, 7);
+    std::FILE* f = std::fopen("./FBOimage.bmp", "rb");
+    EXPECT_EQ(f, nullptr) << "no image file";
+    if (f) std::fclose(f);
 }
 
 TEST_F(Targets, WithoutFrameBuffersTheWrappersDoNothing) {

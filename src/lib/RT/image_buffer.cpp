@@ -55,7 +55,7 @@ i32 diImageBufferDel() {
 }
 
 i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
-    if (width < 1 || height < 1) return 1;
+    if (!diGLReady("diFBOSaveImage") || width < 1 || height < 1) return 1;
     unsigned char* px = nullptr;
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 + 1;
     if (const i32 r = LuMemAlloc(bytes, &px)) return r;
@@ -73,6 +73,7 @@ i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
 }
 
 i32 diInqPixelData(i32 x, i32 y, i32 w, i32 h, void* buffer) {
+    if (!diGLReady("diInqPixelData")) return 1;
     glReadBuffer(GL_BACK);
     glReadPixels(x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer);
     return 0;
