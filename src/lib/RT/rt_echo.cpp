@@ -96,26 +96,27 @@ i32 diRTEchoActive() {
     return o.echoPassMode == 1 && o.rtEchoOn == 1 && o.rtEchoBlock == 0 && !pub->dyn.isEnabled() ? 1 : 0;
 }
 
-void diRTEBaseSaveStart() {
-    if (diGLReady("diRTEBaseSaveStart")) start(kBase);
+namespace {
+// The entries of both chains: nothing reaches GL without the readiness; an end without it
+// still closes the pass.
+void readyStart(const char* entry, int chain) {
+    if (diGLReady(entry)) start(chain);
 }
-void diRTEBaseSaveNext(i32 i) {
-    if (diGLReady("diRTEBaseSaveNext")) next(kBase, i);
+void readyNext(const char* entry, int chain, i32 i) {
+    if (diGLReady(entry)) next(chain, i);
 }
-void diRTEBaseSaveEnd(i32) {
-    if (diGLReady("diRTEBaseSaveEnd")) end();
+void readyEnd(const char* entry) {
+    if (diGLReady(entry)) end();
     else QmDispPubVars::get()->osr.rtEchoPass = 0;
 }
-void diRTEToolSaveStart() {
-    if (diGLReady("diRTEToolSaveStart")) start(kTool);
-}
-void diRTEToolSaveNext(i32 i) {
-    if (diGLReady("diRTEToolSaveNext")) next(kTool, i);
-}
-void diRTEToolSaveEnd(i32) {
-    if (diGLReady("diRTEToolSaveEnd")) end();
-    else QmDispPubVars::get()->osr.rtEchoPass = 0;
-}
+}  // namespace
+
+void diRTEBaseSaveStart() { readyStart("diRTEBaseSaveStart", kBase); }
+void diRTEBaseSaveNext(i32 i) { readyNext("diRTEBaseSaveNext", kBase, i); }
+void diRTEBaseSaveEnd(i32) { readyEnd("diRTEBaseSaveEnd"); }
+void diRTEToolSaveStart() { readyStart("diRTEToolSaveStart", kTool); }
+void diRTEToolSaveNext(i32 i) { readyNext("diRTEToolSaveNext", kTool, i); }
+void diRTEToolSaveEnd(i32) { readyEnd("diRTEToolSaveEnd"); }
 
 void diRTEchoDel() { QmDispPriVars::releaseEchoTargets(nullptr); }
 

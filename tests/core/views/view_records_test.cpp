@@ -455,12 +455,29 @@ i32 onResize(i32 w, i32 h) {
     return 0;
 }
 
-TEST(WinResize, StoresTheWindowAndTellsTheHost) {
-    QmDispPubVars* p = QmDispPubVars::get();
-    ASSERT_NE(p->win, nullptr);
-    const DwinRec saved = *p->win;
-    const auto before = p->app.appFunc3;
-    p->app.appFunc3 = onResize;
+// The host's resize callback watched while a test resizes the window; window and callback
+// put back at the end.
+class WinResize : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p = QmDispPubVars::get();
+        ASSERT_NE(p->win, nullptr);
+        saved_ = *p->win;
+        before_ = p->app.appFunc3;
+        p->app.appFunc3 = onResize;
+    }
+    void TearDown() override {
+        p->app.appFunc3 = before_;
+        *p->win = saved_;
+    }
+    QmDispPubVars* p = nullptr;
+
+private:
+    DwinRec saved_{};
+    decltype(QmDispPubVars::app.appFunc3) before_{};
+};
+
+TEST_F(WinResize, StoresTheWindowAndTellsTheHost) {
     EXPECT_EQ(diWinResize(5, 6, 320, 240), 0);
     EXPECT_EQ(p->win->x, 5);
     EXPECT_EQ(p->win->y, 6);
@@ -468,19 +485,12 @@ TEST(WinResize, StoresTheWindowAndTellsTheHost) {
     EXPECT_EQ(p->win->height, 240);
     EXPECT_EQ(gResizedW, 320);
     EXPECT_EQ(gResizedH, 240);
-    p->app.appFunc3 = before;
-    *p->win = saved;
 }
 
 // Without a context the largest window side is the window system's largest coordinate; a
 // side beyond it, or below 0, is held to the nearest one with one line, and the host is told
 // the size that was kept.
-TEST(WinResize, SidesNoViewCanCoverAreHeldWithOneLine) {
-    QmDispPubVars* p = QmDispPubVars::get();
-    ASSERT_NE(p->win, nullptr);
-    const DwinRec saved = *p->win;
-    const auto before = p->app.appFunc3;
-    p->app.appFunc3 = onResize;
+TEST_F(WinResize, SidesNoViewCanCoverAreHeldWithOneLine) {
     struct Case {
         i32 width, height, keptW, keptH;
     };
@@ -506,8 +516,6 @@ TEST(WinResize, SidesNoViewCanCoverAreHeldWithOneLine) {
         EXPECT_TRUE(log.empty()) << side << " is a side a window can have";
         EXPECT_EQ(p->win->width, side);
     }
-    p->app.appFunc3 = before;
-    *p->win = saved;
 }
 
 }  // namespace
