@@ -2,9 +2,10 @@
 // off-screen layer, then asked for by rectangle or by nearness. Layer rows count from the
 // bottom (as GL stores them); white (0xFFFFFF) means no object.
 //
-// Every entry that reaches GL (all but the end, colour, rectangle and delete calls) answers 1 with
-// one log line before the start, after the stop and without a current context. Layer sizes
-// run from 1 to the context's largest texture side; others are refused with 1 and one line.
+// Every entry that reaches GL (all but the end, colour, rectangle and delete calls) answers 1
+// with one log line before the start, after the stop and without a current context. Layer
+// sizes run from 1 to the context's largest texture side; others are refused with 1 and one
+// line.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
