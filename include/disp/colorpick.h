@@ -1,6 +1,11 @@
 // Colour-ID picking: objects drawn in flat colours that encode their 24-bit ids into an
 // off-screen layer, then asked for by rectangle or by nearness. Layer rows count from the
 // bottom (as GL stores them); white (0xFFFFFF) means no object.
+//
+// Every entry that reaches GL (all but the end, colour, rectangle and delete calls) answers 1
+// with one log line before the start, after the stop and without a current context. Layer
+// sizes run from 1 to the context's largest texture side; others are refused with 1 and one
+// line.
 #pragma once
 #include "disp/api.h"
 #include "disp/types.h"
@@ -9,7 +14,8 @@
 // layer current; 0, or 1.
 DISP_API i32 diColorPickBufferInit(i32 width, i32 height, i32 count, i32 layer);
 DISP_API i32 diColorPickMakeCurLayer(i32 layer);
-// Starts a pick pass on layer (window-sized, cleared to white); 0, or 1 (no frame buffers).
+// Starts a pick pass on layer (window-sized, cleared to white); 0, or 1 (no frame buffers, or a
+// window no layer can cover).
 DISP_API i32 diColorPickStart(i32 layer);
 // The GL colour and face attributes for an object id; 1 for a layer beyond the count.
 DISP_API i32 diColorPickSetID(i32 layer, u32 id);

@@ -47,7 +47,8 @@ DISP_API i32 diImageBufferInit(i32 width, i32 height);
 DISP_API i32 diImageBufferDel();
 // Writes an RGBA texture to "./FBOimage.bmp"; 0, or the failure.
 DISP_API i32 diFBOSaveImage(u32 texture, i32 width, i32 height);
-// Reads a rectangle of the window's back buffer as BGRA bytes, bottom row first; 0.
+// Reads a rectangle of the window's back buffer as BGRA bytes, bottom row first; 0, or 1 with
+// the buffer untouched before the start, after the stop or without a current context.
 DISP_API i32 diInqPixelData(i32 x, i32 y, i32 w, i32 h, void* buffer);
 
 // ---------------------------------------------------------------------------------------------
@@ -63,7 +64,9 @@ DISP_API i32 diOSRSavedWidth();
 DISP_API i32 diOSRSavedHeight();
 DISP_API i32 diOSRViewSetup(i32 view, i32 w, i32 h);
 DISP_API i32 diOSRViewSetup(i32 view, i32 w, i32 h, i32 col, i32 row, i32 fullW, i32 fullH);
-// 1 when w x h needs tiles (tile size and counts given back), else 0 with the whole size.
+// 1 when w x h needs tiles (tile size and counts given back), else 0 with the whole size; -1
+// with all four 0 for a size below 1 or when the largest texture size cannot be read (no
+// current context), and then nothing is kept for later calls.
 DISP_API i32 diOSRTilingSize(i32 w, i32 h, i32& tileW, i32& tileH, i32& nx, i32& ny);
 DISP_API i32 diOSRTilingIsNeed(i32 w, i32 h);
 DISP_API i32 diOSRScreen2Pixels(i32 w, i32 h, i32 zoomBefore, i32 zoomInside, i32 withBackground,
@@ -78,8 +81,12 @@ DISP_API i32 diOSRWireObj2File(i32 w, i32 h, const float* area, i32 withBackgrou
                                const struct LuList* list, const char* file);
 DISP_API void diOSRTilingBuffer2View(i32 fullW, i32 fullH, i32 tileW, i32 tileH, i32 col, i32 row,
                                      const void* tile, void* image);
+// 0 with the top view set up for tiles of the grid; 1 with all four 0 and nothing set up (no
+// cleanup due) before the start, after the stop, without a current context or a tiling.
 DISP_API i32 diOSRTopGridSetup(i32 w, i32 h, const _Dlimit3& box, i32& tileW, i32& tileH, i32& nx, i32& ny);
 DISP_API i32 diOSRTopGridCleanup();
+// The height grid of STL/CAM buffers; 1 when the grid cannot be made (no memory, no context,
+// a step so small that the grid's sides do not fit an int), else 0.
 DISP_API i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* gridH, double* origin,
                                _Dlimit3* limits, float** heights);
 DISP_API i32 diOSRHLViewFaceDepth(i32 w, i32 h, const _Dmatrix3* orientation);

@@ -4,8 +4,11 @@
 #include "disp/api.h"
 #include "disp/records.h"
 
-// A new empty set's handle (1 and up, freed handles first); 0 when buffers are off or the set
-// could not be made.
+// A new empty set's handle (1 and up, freed handles first); 0 when buffers are off, the set
+// could not be made, or the library is not started or has no current context. LuDispExit
+// deletes every set; handles given out before it are never handed out again and name nothing.
+// Calls that reach GL (new, draw, load and the arc, circle and triangle adds) log one line
+// and give their failure answer without a current context.
 DISP_API i32 diVBOSet_New();
 DISP_API void diVBOSet_Delete(i32 handle);
 // The set's draw in the current pass; 0 for an invalid handle or while buffers are skipped.
@@ -14,7 +17,8 @@ DISP_API void diVBOSet_LoadData(i32 handle);
 // Nonzero draws the wire members in the wire-through-faces pass too.
 DISP_API void diVBOSet_WireTruFace(i32 handle, i32 on);
 
-// The adds answer 1 for an invalid handle, else 0 (a refused element included).
+// The adds answer 1 for an invalid handle (or, for the uploading ones, without a context),
+// else 0 (a refused element included).
 DISP_API i32 diVBOSet_AddFace(i32 handle, i32 a, i32 b, i32 c, const DtriSet* rec);
 DISP_API i32 diVBOSet_AddLine3(i32 handle, const Dline3Rec* rec);
 DISP_API i32 diVBOSet_AddLine2(i32 handle, const Dline2Rec* rec);

@@ -2,6 +2,7 @@
 // mesh lies, -1e10 elsewhere.
 #include <vector>
 
+#include "gl_refusal.h"
 #include "osr_fixture.h"
 
 namespace {
@@ -101,6 +102,45 @@ TEST_F(HeightGrid, HandlesWithoutAMeshGiveNoGrid) {
     EXPECT_EQ(diOSRVBO2TopDepth(1.0, 2, handles, &w, &ht, origin, &lim, &heights), 0);
     EXPECT_EQ(heights, nullptr);
     EXPECT_EQ(w, -1) << "nothing done";
+}
+
+// A step so small that the grid's sides do not fit an int makes no grid.
+TEST_F(HeightGrid, AStepTooSmallForTheBoxMakesNoGrid) {
+    const i32 h = slope(0.6, 3.4, 1.0, 2.0);
+    for (const double step : {1e-12, 1e-300}) {
+        i32 w = -1, ht = -1;
+        double origin[3] = {};
+        _Dlimit3 lim{};
+        float* heights = nullptr;
+        EXPECT_EQ(diOSRVBO2TopDepth(step, 1, &h, &w, &ht, origin, &lim, &heights), 1) << step;
+        EXPECT_EQ(heights, nullptr) << step;
+    }
+}
+
+// Without a current context the depth passes refuse with one line each and make nothing.
+TEST_F(HeightGrid, WithoutAContextTheDepthPassesAreRefused) {
+    const i32 h = slope(0.6, 3.4, 1.0, 2.0);
+    i32 w = -1, ht = -1;
+    double origin[3] = {};
+    _Dlimit3 lim{};
+    float* heights = nullptr;
+    i32 tw = 1, th = 1, nx = 1, ny = 1;
+    {
+        disptest::NoCurrentContext none;
+        disptest::expectRefused(
+            "diOSRVBO2TopDepth", [&] { return diOSRVBO2TopDepth(1.0, 1, &h, &w, &ht, origin, &lim, &heights); }, 1);
+        disptest::expectRefused("diOSRTopGridSetup", [&] { return diOSRTopGridSetup(4, 4, lim, tw, th, nx, ny); }, 1);
+        disptest::expectRefused("diOSRHLViewFaceDepth", [] { return diOSRHLViewFaceDepth(16, 16, &LgIdentMat); }, 1);
+        disptest::expectRefused("diOSRHLModFaceDepth", [] { diOSRHLModFaceDepth(); return 0; }, 0);
+        disptest::expectRefused("diOSRHLTestObj", [] { diOSRHLTestObj(); return 0; }, 0);
+    }
+    EXPECT_EQ(heights, nullptr);
+    EXPECT_EQ(w, -1) << "nothing done";
+    EXPECT_EQ(tw | th | nx | ny, 0);
+    const DspOsrVars& o = QmDispPubVars::get()->osr;
+    EXPECT_EQ(o.topDepthTex | o.hlViewDepth, 0u) << "no target made";
+    EXPECT_EQ(o.depthPassFlag, 0);
+    EXPECT_EQ(o.active, 0) << "no view state saved";
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The window rendered off-screen: one pass and tiles give the same image; every render and
 // every failure leaves the window, its views and its pixels as they were.
+#include <climits>
+#include <functional>
+#include <string>
+
 #include "LU/LuException.h"
+#include "gl_refusal.h"
 #include "osr_fixture.h"
 
 namespace {
@@ -142,6 +147,31 @@ TEST_F(Screen, ObjectsRenderThroughTheHostsCallbackAndAHugeCaptureFails) {
     LgDspPtrs.dspWirePixels = nullptr;
 }
 
+// A list of items of another size draws nothing and is reported in one line, however many
+// items it holds.
+TEST_F(Screen, AListOfOtherItemsIsReportedOnceAndDrawsNothing) {
+    static int calls = 0;
+    calls = 0;
+    LgDspPtrs.dspWirePixels = [](intptr_t) { ++calls; };
+    const float area[4] = {-10, 10, -10, 10};
+    for (const int items : {1, 100000}) {
+        LuList* list = LuListMk(0, 8, 4, 1024, 1);
+        const i32 item[2] = {5, 0};
+        for (int i = 0; i < items; ++i) LuListAdd(list, item);
+        unsigned char* px = nullptr;
+        disptest::ErrorLog log;
+        EXPECT_EQ(diOSRWireObj2Pixels(32, 16, area, 1, 1, 0, list, &px), 0) << items;
+        EXPECT_EQ(log.entries().size(), 1u) << items << " items: one line for the call";
+        EXPECT_EQ(log.count(74), 1) << items;
+        EXPECT_EQ(calls, 0) << items;
+        ASSERT_NE(px, nullptr);
+        EXPECT_EQ(at(px, 32, 16, 8), disptest::rgba(10, 20, 30)) << "the background alone";
+        LuMemFree(&px);
+        LuListFree(&list);
+    }
+    LgDspPtrs.dspWirePixels = nullptr;
+}
+
 }  // namespace
 
 namespace {
@@ -159,6 +189,91 @@ TEST_F(AdapterMemory, TilingReadsTheVideoControllersMemory) {
     EXPECT_EQ(tw, 434) << "512-pixel tiles at 4 MB";
     adapterMB(64);
     EXPECT_EQ(diOSRTilingSize(1300, 701, tw, th, nx, ny), 0) << "2048-pixel tiles at 64 MB";
+}
+
+}  // namespace
+
+namespace {
+
+// The library before its start, after its stop and without a current context.
+class Unready : public osrtest::OsrGl {
+protected:
+    // Every off-screen entry refuses with its failure answer and one line, and makes nothing.
+    static void expectEveryEntryRefused(const std::string& state) {
+        static const float area[4] = {-10, 10, -10, 10};
+        static LuList* list = [] {
+            LuList* l = LuListMk(0, 12, 4, 4, 1);
+            const i32 item[3] = {1, 0, 0};
+            LuListAdd(l, item);
+            return l;
+        }();
+        struct Row {
+            const char* name;
+            std::function<i32()> call;
+            i32 answer;
+        };
+        const Row rows[] = {
+            {"diOSRScreen2Pixels",
+             [] {
+                 unsigned char* px = nullptr;
+                 const i32 r = diOSRScreen2Pixels(16, 16, 0, 0, 1, &px);
+                 return px ? -99 : r;
+             },
+             1},
+            {"diOSRScreen2File", [] { return diOSRScreen2File(16, 16, 0, 1, "/nonexistent/s.bmp"); }, 1},
+            {"diOSRWireObj2Pixels",
+             [] {
+                 unsigned char* px = nullptr;
+                 const i32 r = diOSRWireObj2Pixels(16, 16, area, 1, 1, 0, list, &px);
+                 return px ? -99 : r;
+             },
+             1},
+            {"diOSRViewSetup", [] { return diOSRViewSetup(0, 16, 16); }, 1},
+            {"diOSRViewDepth", [] { return diOSRViewDepth(0, LgIdentMat); }, 0},
+            {"diImageBufferInit",
+             [] {
+                 const i32 r = diImageBufferInit(64, 64);
+                 return QmDispPubVars::get()->osr.imgBufFbo ? -99 : r;
+             },
+             0},
+        };
+        for (const Row& r : rows) disptest::expectRefused(state + ": " + r.name, r.call, r.answer);
+    }
+};
+
+TEST_F(Unready, OffScreenEntriesRefuseBeforeTheStart) {
+    expectEveryEntryRefused("before the start");
+}
+
+TEST_F(Unready, OffScreenEntriesRefuseAfterTheStop) {
+    start(32, 32, 32);
+    LuDispExit();
+    started_ = false;
+    expectEveryEntryRefused("after the stop");
+}
+
+TEST_F(Unready, OffScreenEntriesRefuseWithoutACurrentContext) {
+    start(32, 32, 32);
+    disptest::NoCurrentContext none;
+    expectEveryEntryRefused("without a context");
+}
+
+// The largest texture reads 0 without a context: the tiling answers failure and keeps no
+// limits, so that the next call with a context computes them.
+TEST_F(Unready, TilingWithoutAContextFailsAndKeepsNothing) {
+    start(32, 32, 32);
+    diOSRTilingLimitsForget();
+    i32 tw = 1, th = 1, nx = 1, ny = 1;
+    {
+        disptest::NoCurrentContext none;
+        disptest::expectRefused("diOSRTilingSize", [&] { return diOSRTilingSize(1300, 701, tw, th, nx, ny); }, -1);
+        EXPECT_EQ(tw | th | nx | ny, 0);
+        EXPECT_EQ(diOSRTilingIsNeed(1300, 701), -1);
+    }
+    EXPECT_EQ(diOSRTilingSize(1300, 701, tw, th, nx, ny), 0);
+    EXPECT_EQ(tw, 1300);
+    EXPECT_EQ(nx, 1);
+    EXPECT_EQ(diOSRTilingSize(0, 701, tw, th, nx, ny), -1) << "no image";
 }
 
 }  // namespace

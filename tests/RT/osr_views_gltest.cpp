@@ -1,9 +1,12 @@
 // Several views in one off-screen render: each view's part of the image shows what that view
 // shows, at the place the window gives it.
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "osr_fixture.h"
+#include "test_env.h"
 
 namespace {
 using osrtest::OsrGl;
@@ -143,6 +146,49 @@ TEST_F(TwoViews, TilesOfEveryViewEqualTheUntiledImage) {
             EXPECT_EQ(at(whole.data(), w, cx - 190, h / 2 + 100), disptest::rgba(40, 40, 200)) << half;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A view set up for a target no texture can be, or for a tile outside any image: refused with
+// one line, and the window and its views stay as they were.
+class ViewSetupSizes : public osrtest::OsrGl {};
+
+TEST_F(ViewSetupSizes, SizesNoTargetCanHaveAreRefusedWithOneLine) {
+    start(64, 32, 32);
+    const i32 big = QmGLMaxTextureSize() + 1;
+    struct Case {
+        const char* name;
+        i32 w, h, col, row, fullW, fullH;
+    };
+    const Case cases[] = {
+        {"no width", 0, 16, 0, 0, 16, 16},
+        {"negative height", 16, -1, 0, 0, 16, 16},
+        {"INT_MAX width", INT_MAX, 16, 0, 0, INT_MAX, 16},
+        {"INT_MIN height", 16, INT_MIN, 0, 0, 16, 16},
+        {"wider than any texture", big, 16, 0, 0, big, 16},
+        {"taller than any texture", 16, big, 0, 0, 16, big},
+        {"negative column", 16, 16, -1, 0, 64, 64},
+        {"negative row", 16, 16, 0, INT_MIN, 64, 64},
+        {"an image of no width", 16, 16, 0, 0, 0, 64},
+        {"an image of negative height", 16, 16, 0, 0, 64, -64},
+    };
+    const DwinRec before = *QmDispPubVars::get()->win;
+    for (const Case& c : cases) {
+        disptest::ErrorLog log;
+        EXPECT_EQ(diOSRViewSetup(0, c.w, c.h, c.col, c.row, c.fullW, c.fullH), 1) << c.name;
+        EXPECT_EQ(log.count(200, "Disp"), 1) << c.name;
+        EXPECT_EQ(log.entries().size(), 1u) << c.name;
+        EXPECT_EQ(std::memcmp(&before, QmDispPubVars::get()->win, sizeof before), 0) << c.name << ": window and views";
+    }
+    diOSRInit();
+    disptest::ErrorLog log;
+    EXPECT_EQ(diOSRViewSetup(0, 16, 16), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(QmDispPubVars::get()->win->width, 16);
+    diOSRReset();
 }
 
 }  // namespace

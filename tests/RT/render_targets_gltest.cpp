@@ -1,5 +1,7 @@
 // The render-target kinds on real GL: known clears read back through each kind's read, names
 // released with the target, the capture's completeness failure, the image buffer.
+#include <climits>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -7,6 +9,7 @@
 #include "LU/LuException.h"
 #include "RT/render_targets.h"
 #include "osr_fixture.h"
+#include "gl_refusal.h"
 
 namespace {
 using namespace QM::OSR;
@@ -129,6 +132,19 @@ const std::vector<Kind>& kinds() {
     return k;
 }
 
+// The level-0 width a set-up by name defines on a fresh texture (0: left undefined).
+u32 definedWidth(const std::function<void(u32)>& setup) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    setup(t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    GLint width = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &t);
+    return static_cast<u32>(width);
+}
+
 class Targets : public OsrGl {
 protected:
     void SetUp() override {
@@ -193,6 +209,23 @@ TEST_F(Targets, WindowPixelsReadAsBgraWhileTheWindowIsBound) {
     EXPECT_EQ(px[2], 255) << "blue, green, red, alpha";
 }
 
+// Without a current context the window's pixels cannot be read: refused with one line, the
+// buffer untouched, and no image file is written.
+TEST_F(Targets, WithoutAContextNoPixelsAreRead) {
+    unsigned char px[3 * 4];
+    std::memset(px, 7, sizeof px);
+    std::remove("./FBOimage.bmp");
+    {
+        disptest::NoCurrentContext none;
+        disptest::expectRefused("diInqPixelData", [&] { return diInqPixelData(0, 0, 3, 1, px); }, 1);
+        disptest::expectRefused("diFBOSaveImage", [] { return diFBOSaveImage(1, 4, 4); }, 1);
+    }
+    for (unsigned char c : px) EXPECT_EQ(c, 7);
+    std::FILE* f = std::fopen("./FBOimage.bmp", "rb");
+    EXPECT_EQ(f, nullptr) << "no image file";
+    if (f) std::fclose(f);
+}
+
 TEST_F(Targets, WithoutFrameBuffersTheWrappersDoNothing) {
     if (diFBOAvail()) GTEST_SKIP() << "frame buffers are there";
     RTCapture t(4, 4, 1);
@@ -205,6 +238,73 @@ TEST_F(Targets, WithoutFrameBuffersTheWrappersDoNothing) {
     EXPECT_EQ(diOSRScreen2Pixels(8, 8, 0, 0, 1, &px), 1);
     EXPECT_EQ(px, nullptr);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Sizes the context cannot make: each maker makes nothing, gives back no name and logs one
+// line; a texture set up by name stays undefined.
+TEST_F(Targets, MakersRefuseSizesNoTextureCanHave) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    const i32 big = QmGLMaxTextureSize() + 1;
+    struct Size {
+        i32 w, h;
+    };
+    const Size sizes[] = {{0, 4}, {4, 0}, {-1, 4}, {4, INT_MIN}, {INT_MAX, 1}, {1, INT_MAX}, {big, 4}, {4, big}};
+    struct Maker {
+        const char* name;
+        std::function<u32(i32, i32)> make;   // the name made, or the level-0 width defined
+    };
+    const Maker makers[] = {
+        {"diFBOTexR32F", [](i32 w, i32 h) { u32 t = 7; diFBOTexR32F(w, h, &t); return t; }},
+        {"diFBOTexRGBA32F", [](i32 w, i32 h) { u32 t = 7; diFBOTexRGBA32F(w, h, &t); return t; }},
+        {"diFBOTexRGBA8", [](i32 w, i32 h) { u32 t = 7; diFBOTexRGBA8(w, h, 1, &t); return t; }},
+        {"diFBODepthRB", [](i32 w, i32 h) { u32 t = 7; diFBODepthRB(w, h, 1, &t); return t; }},
+        {"diFBODepthTexMake", [](i32 w, i32 h) { u32 t = 7; diFBODepthTexMake(w, h, &t); return t; }},
+        {"diTexSetupRGBA8", [](i32 w, i32 h) { return definedWidth([&](u32 t) { diTexSetupRGBA8(w, h, 0, t); }); }},
+        {"diTexSetupDepth", [](i32 w, i32 h) { return definedWidth([&](u32 t) { diTexSetupDepth(w, h, t); }); }},
+        {"diTexSetupDepthStencil",
+         [](i32 w, i32 h) { return definedWidth([&](u32 t) { diTexSetupDepthStencil(w, h, t); }); }},
+    };
+    u32 fbo = 0;
+    diFBOGen(1, &fbo);
+    diFBOBind(fbo);
+    for (const Maker& m : makers)
+        for (const Size& z : sizes) {
+            const std::string name = std::string(m.name) + " " + std::to_string(z.w) + " x " + std::to_string(z.h);
+            disptest::ErrorLog log;
+            EXPECT_EQ(m.make(z.w, z.h), 0u) << name;
+            EXPECT_EQ(log.count(200, "Disp"), 1) << name;
+            EXPECT_EQ(log.entries().size(), 1u) << name;
+        }
+    diFBOBind(0);
+    diFBODelete(1, &fbo);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "nothing reached GL";
+}
+
+// A target of such a size is refused once for the whole target: the capture throws as an
+// incomplete one does, the others make no attachment.
+TEST_F(Targets, TargetsOfSizesNoTextureCanHaveLogOnceAndMakeNothing) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    {
+        disptest::ErrorLog log;
+        EXPECT_THROW(RTCapture(INT_MAX, 4, 1), LU::LuException);
+        EXPECT_EQ(log.entries().size(), 1u);
+    }
+    {
+        disptest::ErrorLog log;
+        RTColorF t(4, INT_MAX);
+        EXPECT_EQ(t.colorId(), 0u);
+        EXPECT_EQ(log.entries().size(), 1u);
+    }
+    {
+        disptest::ErrorLog log;
+        RTLayers t(-3, 4, 50);
+        EXPECT_EQ(t.count(), 0);
+        EXPECT_EQ(t.attach(0), 0);
+        EXPECT_EQ(log.entries().size(), 1u) << "not one line a layer";
+    }
+    GLint bound = -1;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    EXPECT_EQ(bound, 0);
 }
 
 }  // namespace

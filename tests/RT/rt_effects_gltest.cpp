@@ -1,9 +1,12 @@
 // The render-texture echo, the drop shadow and the depth view on real GL.
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "RT/render_targets.h"
 #include "disp/globals.h"
+#include "gl_refusal.h"
 #include "osr_fixture.h"
 #include "shaders/shader_layer.h"
 
@@ -104,6 +107,50 @@ TEST_F(Echo, ActiveOnlyInAnEchoPassThatIsOnAndNotBlocked) {
     EXPECT_EQ(diRTEchoActive(), 1);
     o.rtEchoBlock = 1;
     EXPECT_EQ(diRTEchoActive(), 0);
+}
+
+// Before the start, after the stop and without a current context each echo entry logs one
+// line and makes nothing: no targets, no pass.
+class EchoUnready : public OsrGl {
+protected:
+    static void expectEveryEntryRefused(const std::string& state) {
+        const std::pair<const char*, void (*)()> entries[] = {
+            {"diRTEBaseSaveStart", [] { diRTEBaseSaveStart(); }},
+            {"diRTEBaseSaveNext", [] { diRTEBaseSaveNext(0); }},
+            {"diRTEBaseSaveEnd", [] { diRTEBaseSaveEnd(0); }},
+            {"diRTEToolSaveStart", [] { diRTEToolSaveStart(); }},
+            {"diRTEToolSaveNext", [] { diRTEToolSaveNext(0); }},
+            {"diRTEToolSaveEnd", [] { diRTEToolSaveEnd(0); }},
+        };
+        const DspOsrVars& o = QmDispPubVars::get()->osr;
+        for (const auto& e : entries) {
+            const std::string name = state + ": " + e.first;
+            disptest::expectRefused(name, [&] { e.second(); return o.rtEchoPass; }, 0);
+            for (int i = 0; i < 6; ++i) EXPECT_EQ(o.rtEchoTex[0][i] | o.rtEchoTex[1][i], 0u) << name;
+            EXPECT_EQ(QmDispPriVars::get()->rtEcho[1][0], nullptr) << name;
+        }
+    }
+};
+
+TEST_F(EchoUnready, EntriesRefuseBeforeTheStart) {
+    makeCurrent(48, 32);
+    expectEveryEntryRefused("before the start");
+}
+
+TEST_F(EchoUnready, EntriesRefuseAfterTheStop) {
+    start(48, 32, 32);
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    diRTEBaseSaveStart();
+    diRTEBaseSaveEnd(0);
+    LuDispExit();
+    started_ = false;
+    expectEveryEntryRefused("after the stop");
+}
+
+TEST_F(EchoUnready, EntriesRefuseWithoutACurrentContext) {
+    start(48, 32, 32);
+    disptest::NoCurrentContext none;
+    expectEveryEntryRefused("without a context");
 }
 
 // A square model from (-8, -8) to (8, 8) in the plane z = 0, seen from the top.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "PkDi/Module.h"
 #include "disp.h"
 #include "gl_fixture.h"
+#include "gl/color_pick_state.h"
+#include "gl_refusal.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -180,6 +184,112 @@ TEST_F(ColorPick, WithoutFrameBuffersPickingIsRefused) {
     i32 n = 0;
     u32* ids = nullptr;
     EXPECT_EQ(diColorPickInqPickedIDs(1, 1, 2, 2, 0, &n, &ids), 1);
+}
+
+// Before the start, after the stop and without a current context every entry that reaches GL
+// refuses with 1 and one line, makes no layer and starts no pass.
+class ColorPickUnready : public ColorPick {
+protected:
+    void SetUp() override {
+        ColorPick::SetUp();
+        level_ = LgDisplayLevelConfig;
+    }
+    static void expectEveryEntryRefused(const std::string& state) {
+        // An inquiry that touched its outputs answers -99.
+        const auto inquiry = [](bool closest) {
+            i32 n = -7;
+            u32* ids = nullptr;
+            const i32 r = closest ? diColorPickInqClosestPickedIDs(20, 15, 2, 2, 0, &n, &ids)
+                                  : diColorPickInqPickedIDs(20, 15, 2, 2, 0, &n, &ids);
+            const bool touched = n != -7 || ids;
+            LuMemFree(&ids);
+            return touched ? -99 : r;
+        };
+        struct Row {
+            const char* name;
+            std::function<i32()> call;
+        };
+        const Row rows[] = {
+            {"diColorPickBufferInit", [] { return diColorPickBufferInit(40, 30, 1, 0); }},
+            {"diColorPickMakeCurLayer", [] { return diColorPickMakeCurLayer(0); }},
+            {"diColorPickStart", [] { return diColorPickStart(0); }},
+            {"diColorPickSetID", [] { return diColorPickSetID(0, 0x123456); }},
+            {"diColorPickInqPickedIDs", [inquiry] { return inquiry(false); }},
+            {"diColorPickInqClosestPickedIDs", [inquiry] { return inquiry(true); }},
+        };
+        for (const Row& r : rows) disptest::expectRefused(state + ": " + r.name, r.call, 1);
+        EXPECT_FALSE(diColorPickRunning()) << state;
+        if (!wglGetCurrentContext()) return;
+        GLint bound = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        EXPECT_EQ(bound, 0) << state << ": no layer bound";
+    }
+};
+
+TEST_F(ColorPickUnready, EntriesRefuseBeforeTheStart) {
+    makeCurrent(40, 30);
+    expectEveryEntryRefused("before the start");
+    EXPECT_EQ(diColorPickGetCurLayerRect(0, nullptr, nullptr), 1) << "no layer was made";
+}
+
+TEST_F(ColorPickUnready, EntriesRefuseAfterTheStop) {
+    start(15);
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    ASSERT_EQ(diColorPickStart(0), 0);
+    diColorPickEnd();
+    LuDispExit();
+    started_ = false;
+    expectEveryEntryRefused("after the stop");
+    EXPECT_EQ(diColorPickGetCurLayerRect(0, nullptr, nullptr), 1) << "the stop released the layers";
+}
+
+// The layers of an earlier pass stay, unread: their pixels cannot be had without a context.
+TEST_F(ColorPickUnready, EntriesRefuseWithoutACurrentContext) {
+    start(15);
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    ASSERT_EQ(diColorPickStart(0), 0);
+    diColorPickEnd();
+    {
+        disptest::NoCurrentContext none;
+        expectEveryEntryRefused("without a context");
+        EXPECT_EQ(diColorPickEnd(), 0);
+    }
+    i32 w = 0, h = 0;
+    EXPECT_EQ(diColorPickGetCurLayerRect(0, &w, &h), 0);
+    EXPECT_EQ(w, 40);
+    EXPECT_TRUE(picked(20, 15, 2, 2).empty()) << "with the context back the layer reads as before";
+}
+
+// Layers the context cannot make: each size is refused with one line, and no layer is made.
+TEST_F(ColorPick, BuffersOfSizesNoTextureCanHaveAreRefused) {
+    start(15);
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    const i32 big = QmGLMaxTextureSize() + 1;
+    struct Size {
+        i32 w, h;
+    };
+    for (const Size z : {Size{0, 30}, Size{40, 0}, Size{-1, 30}, Size{40, INT_MIN}, Size{INT_MAX, 30},
+                         Size{40, INT_MAX}, Size{big, 30}, Size{40, big}}) {
+        const std::string name = std::to_string(z.w) + " x " + std::to_string(z.h);
+        disptest::ErrorLog log;
+        EXPECT_EQ(diColorPickBufferInit(z.w, z.h, 1, 0), 1) << name;
+        EXPECT_EQ(log.count(200, "Disp"), 1) << name;
+        EXPECT_EQ(log.entries().size(), 1u) << name;
+        EXPECT_EQ(diColorPickGetCurLayerRect(0, nullptr, nullptr), 1) << name << ": no layer";
+    }
+    // A window of no width starts no pass: the clear would reach the window itself.
+    diWinResize(0, 0, 0, 30);
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    {
+        disptest::ErrorLog log;
+        EXPECT_EQ(diColorPickStart(0), 1);
+        EXPECT_EQ(log.count(200, "Disp"), 1);
+        EXPECT_EQ(log.entries().size(), 1u);
+    }
+    EXPECT_FALSE(diColorPickRunning());
+    EXPECT_EQ(pixel(20, 15), disptest::rgba(51, 102, 153));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace

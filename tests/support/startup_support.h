@@ -102,6 +102,7 @@ inline const std::vector<std::string>& windowlessStartSteps() {
 inline const std::vector<std::string>& exitSteps() {
     static const std::vector<std::string> steps = {
         "diShutDown",        "diVBOClearAll",  "diGLStringsFree",     "diFreePmark",     "drTriStrip3BufFree",
+        "diVBOSetReleaseAll",
         "glFontClear",       "glDrawFree",     "diRTEchoDel",         "diImageBufferDel", "diDShadowBufferDel", "diOSRCachesDel", "diShdrDelAllShaders",
         "diShdrNoise3DDel",  "diTxtrCtxDelAll", "diColorPickBufferDel", "diFreePmark", "diImageFileListClear", "drTriStrip3BufsFree",
         "diModExit",         "LuImgExit",      "LuEmfExit",           "LuPclExit",       "LuEpsExit",

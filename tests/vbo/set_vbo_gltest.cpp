@@ -1,6 +1,8 @@
 #include "PkDi/SetVBO.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "PkDi/EdgeSetVBO.h"
 #include "PkDi/LineSetVBO.h"
@@ -18,6 +20,7 @@
 #include "disp/vbo_set.h"
 #include "vbo/set_seams.h"
 #include "full_view.h"
+#include "gl_refusal.h"
 #include "gl/screen/gl_dev_face.h"
 #include "wire_fixture.h"
 
@@ -409,6 +412,101 @@ TEST_F(SetBuffers, ASetThatCannotBeMadeWholeTakesNoHandle) {
     }
     EXPECT_EQ(diVBOSet_New(), 1) << "the handle is still free";
     EXPECT_EQ(liveNames(), before);
+}
+
+// The buffer names alive among the first few hundred.
+std::vector<GLuint> aliveNames() {
+    std::vector<GLuint> out;
+    for (GLuint b = 1; b < 400; ++b)
+        if (glIsBuffer(b)) out.push_back(b);
+    return out;
+}
+
+// The stop deletes every set with its buffers. A handle the host kept over the stop and a new
+// start names nothing: it draws nothing, takes no element and deletes none of the buffers the
+// host has made since, which now carry the set's old names.
+TEST_F(SetBuffers, TheStopReleasesEverySetAndKeptHandlesNameNothing) {
+    NEED_BUFFERS();
+    const std::vector<GLuint> before = aliveNames();
+    const i32 kept = diVBOSet_New();
+    const i32 freed = diVBOSet_New();
+    diVBOSet_Delete(freed);
+    Elements().addTo(kept);
+    diVBOSet_LoadData(kept);
+    std::vector<GLuint> made;
+    for (GLuint b : aliveNames())
+        if (std::find(before.begin(), before.end(), b) == before.end()) made.push_back(b);
+    ASSERT_GE(made.size(), 9u);
+    delete ctx_;
+    ctx_ = nullptr;
+    ASSERT_EQ(LuDispExit(), 0);
+    for (GLuint b : made) EXPECT_FALSE(glIsBuffer(b)) << b << " outlived the stop";
+    HDC dc = gl_.dc();
+    ASSERT_EQ(LuDispInit(0, &dc), 0);
+    ctx_ = new PkDi::Context;
+    ctx_->makeCurrent();
+    std::vector<GLuint> host(made.size());
+    glGenBuffers(static_cast<GLsizei>(host.size()), host.data());
+    for (GLuint b : host) {
+        glBindBuffer(GL_ARRAY_BUFFER, b);
+        glBufferData(GL_ARRAY_BUFFER, 16, nullptr, GL_STATIC_DRAW);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    const i32 fresh = diVBOSet_New();
+    EXPECT_NE(fresh, 0);
+    EXPECT_NE(fresh, kept) << "a handle given out before the stop is not handed out again";
+    EXPECT_NE(fresh, freed);
+    const Elements e;
+    pass(kPassKindLine, kPassWire);
+    for (i32 h : {kept, freed}) {
+        EXPECT_EQ(diVBOSet_Draw(h), 0) << h;
+        EXPECT_EQ(diVBOSet_AddLine3(h, &e.line), 1) << h;
+        diVBOSet_LoadData(h);
+        diVBOSet_Delete(h);
+    }
+    for (GLuint b : host) EXPECT_TRUE(glIsBuffer(b)) << "the host's buffer " << b;
+    EXPECT_EQ(diVBOSet_AddLine3(fresh, &e.line), 0) << "the new set is the host's to use";
+    glDeleteBuffers(static_cast<GLsizei>(host.size()), host.data());
+}
+
+// Without a current context the calls that reach GL refuse with one line each and leave the
+// set as it was: with the context back it loads and draws.
+TEST_F(SetBuffers, WithoutAContextTheCallsThatReachGlAreRefused) {
+    NEED_BUFFERS();
+    const i32 h = diVBOSet_New();
+    const Elements e;
+    ASSERT_EQ(diVBOSet_AddLine3(h, &e.line), 0);
+    const int names = liveNames();
+    pass(kPassKindLine, kPassWire);
+    {
+        disptest::NoCurrentContext none;
+        const Darc3Rec arc{};
+        disptest::expectRefused("diVBOSet_New", [] { return diVBOSet_New(); }, 0);
+        disptest::expectRefused("diVBOSet_Draw", [&] { return diVBOSet_Draw(h); }, 0);
+        disptest::expectRefused("diVBOSet_LoadData", [&] { diVBOSet_LoadData(h); return 0; }, 0);
+        disptest::expectRefused("diVBOSet_AddArc3", [&] { return diVBOSet_AddArc3(h, &arc); }, 1);
+        disptest::expectRefused("diVBOSet_AddCircle", [&] { return diVBOSet_AddCircle(h, &e.circle); }, 1);
+        disptest::expectRefused("diVBOSet_AddTriag", [&] { return diVBOSet_AddTriag(h, &e.triag); }, 1);
+    }
+    EXPECT_EQ(liveNames(), names) << "nothing was uploaded";
+    EXPECT_EQ(diVBOSet_New(), h + 1) << "the refused set took no handle";
+    diVBOSet_LoadData(h);
+    i32 r = -1;
+    EXPECT_EQ(drawLog(h, &r), "1") << "the line alone";
+    EXPECT_EQ(r, 1);
+}
+
+// After the stop a new set is refused like every other call that would reach GL.
+TEST_F(SetBuffers, AfterTheStopNoSetIsMade) {
+    NEED_BUFFERS();
+    delete ctx_;
+    ctx_ = nullptr;
+    ASSERT_EQ(LuDispExit(), 0);
+    disptest::expectRefused("diVBOSet_New", [] { return diVBOSet_New(); }, 0);
+    HDC dc = gl_.dc();
+    ASSERT_EQ(LuDispInit(0, &dc), 0);
+    ctx_ = new PkDi::Context;
+    ctx_->makeCurrent();
 }
 
 TEST_F(SetBuffers, WithoutBuffersNothingIsMade) {

@@ -6,6 +6,7 @@
 #include "PkDi/GLSLShader.h"
 #include "disp/gllevel.h"
 #include "disp/shaders.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -68,6 +69,8 @@ void sendMatrix(GLenum type, GLint loc, const float* v) {
 GLSLProgram::GLSLProgram() : id_(static_cast<i32>(glCreateProgram())) {}
 
 GLSLProgram::~GLSLProgram() {
+    // Without a context the program and its stages died with theirs.
+    if (!diGLCurrent()) return;
     for (u32 s : shaders_) {
         glDeleteShader(s);
         glDetachShader(static_cast<GLuint>(id_), s);

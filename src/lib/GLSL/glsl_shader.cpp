@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 
 namespace PkDi {
@@ -30,7 +31,7 @@ GLSLShader::GLSLShader(const std::string& path, int stage) {
 GLSLShader::GLSLShader(Text text, int stage) { compile(text.source, stage); }
 
 GLSLShader::~GLSLShader() {
-    if (id_ != kNone) glDeleteShader(id_);
+    if (id_ != kNone && diGLCurrent()) glDeleteShader(id_);
 }
 
 void GLSLShader::compile(const std::string& source, int stage) {

@@ -18,6 +18,7 @@
 #include "gl/context/gl_dev_state.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -53,7 +54,7 @@ i32 diDShadowSave() {
     QmDispPubVars* pub = QmDispPubVars::get();
     DspOsrVars& o = pub->osr;
     if (pub->drawMode == kDrawModeNoShadow || !diFBOAvail() || !shadowOn() || !o.dshadowDirty || o.rtEchoBlock ||
-        !pub->win || !pub->curVu)
+        !pub->win || !pub->curVu || !diGLReady("diDShadowSave"))
         return 0;
     QM::OSR::RTColor* target = shadowTarget();
     const size_t bytes = static_cast<size_t>(o.dshadowWidth) * o.dshadowHeight * 4 + 1;
@@ -122,7 +123,7 @@ i32 diDShadowDraw() {
     QmDispPubVars* pub = QmDispPubVars::get();
     DspOsrVars& o = pub->osr;
     if (!diFBOAvail() || !shadowOn() || o.dshadowDirty || o.dshadowSaving || o.rtEchoBlock || !o.dshadowTex ||
-        o.shadowBlockA || o.shadowBlockB || !pub->curVu)
+        o.shadowBlockA || o.shadowBlockB || !pub->curVu || !diGLReady("diDShadowDraw"))
         return 0;
     // The view must look down on the model: its towards-the-eye axis points up.
     if (pub->curVu->orient.m[2][2] < 0.005) return 0;

@@ -7,6 +7,7 @@
 #include "disp/offscreen.h"
 #include "gl/context/context_strings.h"
 #include "gl/context/gl_dev_state.h"
+#include "gl/context/gl_ready.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
 
@@ -45,7 +46,9 @@ void diFBOBlit(i32 w, i32 h) {
     else if (ext("GL_EXT_framebuffer_blit")) glBlitFramebufferEXT(0, 0, w, h, 0, 0, w, h, mask, GL_NEAREST);
 }
 
+// Without a context the names died with it: nothing to delete.
 void diFBODelete(i32 n, const u32* names) {
+    if (!diGLCurrent()) return;
     if (core()) glDeleteFramebuffers(n, names);
     else if (extFbo()) glDeleteFramebuffersEXT(n, names);
 }
@@ -67,6 +70,7 @@ void diRBOBind(u32 rb) {
 }
 
 void diRBODelete(i32 n, const u32* names) {
+    if (!diGLCurrent()) return;
     if (core()) glDeleteRenderbuffers(n, names);
     else if (extFbo()) glDeleteRenderbuffersEXT(n, names);
 }

@@ -7,6 +7,7 @@
 #include "disp/QmDispVars.h"
 #include "disp/image.h"
 #include "disp/offscreen.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -20,7 +21,7 @@ i32 pow2AtLeast(i32 v, i32 cap) {
 
 i32 diImageBufferInit(i32 width, i32 height) {
     DspOsrVars& o = QmDispPubVars::get()->osr;
-    if (!diFBOAvail() || o.imgBufFbo) return 0;
+    if (!diGLReady("diImageBufferInit") || !diFBOAvail() || o.imgBufFbo) return 0;
     const i32 maxTex = QmGLMaxTextureSize();
     o.imgBufWidth = pow2AtLeast(width, maxTex);
     o.imgBufHeight = pow2AtLeast(height, maxTex);
@@ -43,16 +44,18 @@ i32 diImageBufferInit(i32 width, i32 height) {
 i32 diImageBufferDel() {
     DspOsrVars& o = QmDispPubVars::get()->osr;
     if (!o.imgBufFbo) return 0;
-    glDeleteTextures(1, &o.imgBufColorTex);
-    glDeleteTextures(1, &o.imgBufDepthTex);
-    diFBODelete(1, &o.imgBufFbo);
+    if (diGLCurrent()) {
+        glDeleteTextures(1, &o.imgBufColorTex);
+        glDeleteTextures(1, &o.imgBufDepthTex);
+        diFBODelete(1, &o.imgBufFbo);
+    }
     o.imgBufFbo = o.imgBufColorTex = o.imgBufDepthTex = 0;
     o.imgBufWidth = o.imgBufHeight = 0;
     return 0;
 }
 
 i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
-    if (width < 1 || height < 1) return 1;
+    if (!diGLReady("diFBOSaveImage") || width < 1 || height < 1) return 1;
     unsigned char* px = nullptr;
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 + 1;
     if (const i32 r = LuMemAlloc(bytes, &px)) return r;
@@ -70,6 +73,7 @@ i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
 }
 
 i32 diInqPixelData(i32 x, i32 y, i32 w, i32 h, void* buffer) {
+    if (!diGLReady("diInqPixelData")) return 1;
     glReadBuffer(GL_BACK);
     glReadPixels(x, y, w, h, GL_BGRA, GL_UNSIGNED_BYTE, buffer);
     return 0;

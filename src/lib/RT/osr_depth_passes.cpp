@@ -1,7 +1,9 @@
 // Depth passes for the CAM height grid and the hidden-line computation.
 #include <epoxy/gl.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "LU/LuException.h"
@@ -23,6 +25,7 @@
 #include "disp/zoom.h"
 #include "gl/context/context_strings.h"
 #include "gl/context/gl_dev_state.h"
+#include "gl/context/gl_ready.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
 #include "norx_core.h"
@@ -91,8 +94,9 @@ void hlQuad() {
     pub->osr.hlQuadPass = 0;
 }
 
-void hlQuadPass(QM::OSR::RTCapture* (HlCache::*which), PkDi::LeShaderType kind, bool viaShdrOn) {
-    if (!diFBOAvail() || gHl.w < 1) return;
+void hlQuadPass(const char* entry, QM::OSR::RTCapture* (HlCache::*which), PkDi::LeShaderType kind,
+                bool viaShdrOn) {
+    if (!diGLReady(entry) || !diFBOAvail() || gHl.w < 1) return;
     QM::OSR::RTCapture* t = capture(gHl.*which, gHl.w, gHl.h);
     if (!t) return;
     diOSRInit();
@@ -113,10 +117,23 @@ void hlQuadPass(QM::OSR::RTCapture* (HlCache::*which), PkDi::LeShaderType kind, 
     QmGLDepthTest(depth);
     diOSRReset();
 }
+// Snaps one side of the limits to the grid step: the first cell and the count of cells. False
+// when either does not fit an int (a step far too small for the limits).
+bool snapSide(double lo, double hi, double step, i32* first, i32* cells) {
+    const double a = lo / step + 1e-8 - 1.0, b = hi / step - 1e-8 + 1.0;
+    if (!(std::fabs(a) < INT_MAX) || !(std::fabs(b) < INT_MAX)) return false;
+    const int64_t n = int64_t(static_cast<i32>(b)) - static_cast<i32>(a);
+    if (n > INT_MAX) return false;
+    *first = static_cast<i32>(a);
+    *cells = static_cast<i32>(n);
+    return true;
+}
 }  // namespace
 
 i32 diOSRTopGridSetup(i32 w, i32 h, const _Dlimit3& box, i32& tileW, i32& tileH, i32& nx, i32& ny) {
-    diOSRTilingSize(w, h, tileW, tileH, nx, ny);
+    // Without a context or tiles nothing is set up, and nothing needs cleaning up.
+    tileW = tileH = nx = ny = 0;
+    if (!diGLReady("diOSRTopGridSetup") || diOSRTilingSize(w, h, tileW, tileH, nx, ny) < 0) return 1;
     diOSRInit2();
     diOSRInit();
     depthFlags(1);
@@ -145,6 +162,7 @@ i32 diOSRTopGridCleanup() {
 
 i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* gridH, double* origin,
                       _Dlimit3* limits, float** heights) {
+    if (!diGLReady("diOSRVBO2TopDepth")) return 1;
     if (!diFBOAvail() || n <= 0 || !handles || !gridW || !gridH || !origin || !limits || !heights || !(step > 0))
         return 0;
     _Dlimit3 lim;
@@ -159,12 +177,10 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
         lim.zmin = std::fmin(lim.zmin, one.zmin), lim.zmax = std::fmax(lim.zmax, one.zmax);
     }
     if (!found) return 0;
-    const i32 i0 = static_cast<i32>(lim.xmin / step + 1e-8 - 1.0);
-    *gridW = static_cast<i32>(lim.xmax / step - 1e-8 + 1.0) - i0;
+    i32 i0 = 0, j0 = 0;
+    if (!snapSide(lim.xmin, lim.xmax, step, &i0, gridW) || !snapSide(lim.ymin, lim.ymax, step, &j0, gridH)) return 1;
     lim.xmin = static_cast<float>(i0 * step);
     lim.xmax = static_cast<float>(*gridW * step + lim.xmin);
-    const i32 j0 = static_cast<i32>(lim.ymin / step + 1e-8 - 1.0);
-    *gridH = static_cast<i32>(lim.ymax / step - 1e-8 + 1.0) - j0;
     lim.ymin = static_cast<float>(j0 * step);
     lim.ymax = static_cast<float>(*gridH * step + lim.ymin);
     QmDispPubVars* pub = QmDispPubVars::get();
@@ -174,7 +190,7 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
     if (*gridW < 1 || *gridH < 1) return 0;
 
     i32 tileW, tileH, nx, ny;
-    diOSRTopGridSetup(*gridW, *gridH, lim, tileW, tileH, nx, ny);
+    if (diOSRTopGridSetup(*gridW, *gridH, lim, tileW, tileH, nx, ny) != 0) return 1;
     float* tile = nullptr;
     if (LuMemAlloc(static_cast<size_t>(*gridW) * *gridH * 4 + 4, heights) != 0 ||
         LuMemAlloc(static_cast<size_t>(tileW) * tileH * 4 + 4, &tile) != 0) {
@@ -220,7 +236,7 @@ i32 diOSRVBO2TopDepth(double step, i32 n, const i32* handles, i32* gridW, i32* g
 }
 
 i32 diOSRHLViewFaceDepth(i32 w, i32 h, const _Dmatrix3* orientation) {
-    if (!diFBOAvail() || w < 1 || h < 1 || !orientation) return 1;
+    if (!diGLReady("diOSRHLViewFaceDepth") || !diFBOAvail() || w < 1 || h < 1 || !orientation) return 1;
     QmDispPubVars* pub = QmDispPubVars::get();
     if (gHl.view && (gHl.w != w || gHl.h != h)) dropHlCaptures();
     if (!gHl.view && capture(gHl.view, w, h)) pub->osr.hlViewDepth = gHl.view->depthId();
@@ -244,13 +260,15 @@ i32 diOSRHLViewFaceDepth(i32 w, i32 h, const _Dmatrix3* orientation) {
     return 0;
 }
 
-void diOSRHLModFaceDepth() { hlQuadPass(&HlCache::model, PkDi::LeShaderType::Quad2HLMod, true); }
+void diOSRHLModFaceDepth() {
+    hlQuadPass("diOSRHLModFaceDepth", &HlCache::model, PkDi::LeShaderType::Quad2HLMod, true);
+}
 
 void diOSRHLTestObj() {
     DspOsrVars& o = QmDispPubVars::get()->osr;
     const u32 keep = o.hlModelDepth;
     o.hlModelDepth = gHl.model ? gHl.model->depthId() : 0;
-    hlQuadPass(&HlCache::test, PkDi::LeShaderType::Depth, false);
+    hlQuadPass("diOSRHLTestObj", &HlCache::test, PkDi::LeShaderType::Depth, false);
     o.hlModelDepth = keep;
 }
 

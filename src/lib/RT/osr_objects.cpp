@@ -15,6 +15,7 @@
 #include "disp/stdviews.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 
 namespace {
@@ -22,8 +23,9 @@ constexpr int kItemSize = 12;
 
 void drawList(const LuList* list) {
     const int n = LuListCount(list);
+    // A list of other items is reported once, not once for each of its items.
     if (LuListItemSize(list) != kItemSize) {
-        for (int i = 0; i < n; ++i) LuListSizeError(list, i);
+        LuListSizeError(list, kItemSize);
         return;
     }
     for (int i = 0; i < n; ++i) {
@@ -37,8 +39,11 @@ i32 diOSRWireObj2Pixels(i32 w, i32 h, const float* area, i32 withBackground, i32
                         const LuList* list, unsigned char** pixels) {
     if (!pixels) return 1;
     *pixels = nullptr;
+    if (!diGLReady("diOSRWireObj2Pixels")) return 1;
     const long long bytes = static_cast<long long>(w) * h * 4 + 1;
     if (!diFBOAvail() || !list || LuListCount(list) < 1 || w < 1 || h < 1 || bytes > INT_MAX) return 1;
+    // One capture of the whole size: it must be a texture the context can make.
+    if (!diGLTexSizeOk(w, h, "diOSRWireObj2Pixels")) return 1;
     unsigned char* px = nullptr;
     if (LuMemAlloc(static_cast<size_t>(bytes), &px) != 0) return 1;
     QmDispPubVars* pub = QmDispPubVars::get();

@@ -17,6 +17,7 @@
 #include "disp/util.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 
 namespace {
@@ -59,7 +60,9 @@ i32 renderViewInto(i32 view, i32 w, i32 h, unsigned char* image) {
 }
 
 i32 renderScreen(i32 w, i32 h, i32 zoomInside, unsigned char* px) {
-    if (!diOSRTilingIsNeed(w, h)) {
+    const i32 need = diOSRTilingIsNeed(w, h);
+    if (need < 0) return 1;
+    if (need == 0) {
         QM::OSR::RTCapture target(w, h, 1);
         target.startRender();
         diOSRViewSetupAll(w, h);
@@ -104,7 +107,7 @@ i32 diOSRTiledRender(i32 view, i32 W, i32 H, unsigned char* pixels) {
     QmDispPubVars* pub = QmDispPubVars::get();
     DspOsrVars& o = pub->osr;
     i32 tileW, tileH, nx, ny;
-    diOSRTilingSize(W, H, tileW, tileH, nx, ny);
+    if (diOSRTilingSize(W, H, tileW, tileH, nx, ny) < 0) return 1;
     o.imageHeight = H;
     o.imageWidth = W;
     o.tileWidth = tileW;
@@ -156,6 +159,7 @@ i32 diOSRTiledRender(i32 view, i32 W, i32 H, unsigned char* pixels) {
 i32 diOSRScreen2Pixels(i32 w, i32 h, i32 zoomBefore, i32 zoomInside, i32 withBackground, unsigned char** pixels) {
     if (!pixels) return 1;
     *pixels = nullptr;
+    if (!diGLReady("diOSRScreen2Pixels")) return 1;
     const size_t bytes = bufferBytes(w, h);
     if (!diFBOAvail() || bytes == 0) return 1;
     unsigned char* px = nullptr;

@@ -4,8 +4,11 @@
 #include "disp/coords.h"
 #include "disp/offscreen.h"
 #include "disp/views.h"
+#include "core/disp_err.h"
+#include "gl/context/gl_ready.h"
 
 namespace {
+constexpr i32 kErrTexture = 200;
 i32 gWidthCase = -1;   // -1: decided here; else fixed by a caller that renders one view alone
 
 void refresh(QmDispPubVars* pub) {
@@ -19,7 +22,13 @@ i32 diOSRViewSetup(i32 view, i32 w, i32 h) { return diOSRViewSetup(view, w, h, 0
 i32 diOSRViewSetup(i32 view, i32 w, i32 h, i32 col, i32 row, i32 fullW, i32 fullH) {
     QmDispPubVars* pub = QmDispPubVars::get();
     DwinRec* win = pub->win;
-    if (!win || view < 0 || view >= kMaxViews || w < 1 || h < 1) return 1;
+    if (!win || view < 0 || view >= kMaxViews) return 1;
+    // The target is one texture; the tile lies in an image of at least one pixel.
+    if (!diGLReady("diOSRViewSetup") || !diGLTexSizeOk(w, h, "diOSRViewSetup")) return 1;
+    if (col < 0 || row < 0 || fullW < 1 || fullH < 1) {
+        dspErr(kErrTexture, "diOSRViewSetup: a tile outside its image");
+        return 1;
+    }
     const OsrSlot& slot = diOSRSlot(1);
     const double savedW = slot.win.width, savedH = slot.win.height;
     const DviewRec& S = diOSRSavedView(view);

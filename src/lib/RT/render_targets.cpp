@@ -6,13 +6,14 @@
 #include "LU/LuException.h"
 #include "RT/fbo_wrappers.h"
 #include "disp/offscreen.h"
+#include "gl/context/gl_ready.h"
 
 namespace QM {
 namespace OSR {
 
 namespace {
 void deleteTex(u32& t) {
-    if (t) glDeleteTextures(1, &t);
+    if (t && diGLCurrent()) glDeleteTextures(1, &t);
     t = 0;
 }
 
@@ -22,8 +23,9 @@ void deleteRb(u32& rb) {
 }
 
 // Frame buffers can't exist without the entries: then nothing is made at all, and nothing
-// is read back.
+// is read back. A size no texture can have is refused once for the whole target.
 bool usable() { return diFBOAvail() != 0; }
+bool usable(i32 w, i32 h) { return usable() && diGLTexSizeOk(w, h, "render target"); }
 
 // One-byte and three-byte rows are not 4-aligned: reads go out tightly packed.
 void readTex(u32 tex, GLenum format, GLenum type, void* out) {
@@ -53,7 +55,7 @@ void RenderTexture::startRender() const { diFBOBind(fbo); }
 void RenderTexture::endRender() const { diFBOBind(0); }
 
 RTDepth::RTDepth(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable()) {
+    if (usable(width, height)) {
         diFBOTexR32F(width, height, &colorTex);
         diFBODepthTexMake(width, height, &depthTex);
     }
@@ -69,7 +71,7 @@ RTDepth::~RTDepth() {
 void RTDepth::pixels(unsigned char** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 
 RTCmVerify::RTCmVerify(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable()) {
+    if (usable(width, height)) {
         diFBOTexRGBA32F(width, height, &colorTex);
         diFBODepthTexMake(width, height, &depthTex);
     }
@@ -87,7 +89,7 @@ void RTCmVerify::pixelsDepth(unsigned char** out) const {
 }
 
 RTTopDepth::RTTopDepth(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable()) {
+    if (usable(width, height)) {
         diFBOTexR32F(width, height, &colorTex);
         diFBODepthRB(width, height, 0, &depthRb);
     }
@@ -102,7 +104,7 @@ RTTopDepth::~RTTopDepth() {
 void RTTopDepth::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 
 RTColorF::RTColorF(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable()) diFBOTexRGBA32F(width, height, &colorTex);
+    if (usable(width, height)) diFBOTexRGBA32F(width, height, &colorTex);
     diFBOBind(0);
 }
 
@@ -111,7 +113,7 @@ RTColorF::~RTColorF() { deleteTex(colorTex); }
 void RTColorF::pixels(float** out) const { readTex(colorTex, GL_RGBA, GL_FLOAT, out ? *out : nullptr); }
 
 RTColor::RTColor(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable()) diFBOTexRGBA8(width, height, 1, &colorTex);
+    if (usable(width, height)) diFBOTexRGBA8(width, height, 1, &colorTex);
     diFBOBind(0);
 }
 
@@ -123,9 +125,12 @@ void RTColor::pixels(unsigned char** out) const {
 
 RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RenderTexture(width, height) {
     if (!usable()) return;
-    diFBOTexRGBA8(width, height, 0, &colorTex);
-    diFBODepthRB(width, height, stencil, &depthRb);
-    if (diFBOCheckStatus() != 0) {
+    const bool sized = diGLTexSizeOk(width, height, "render target");
+    if (sized) {
+        diFBOTexRGBA8(width, height, 0, &colorTex);
+        diFBODepthRB(width, height, stencil, &depthRb);
+    }
+    if (!sized || diFBOCheckStatus() != 0) {
         deleteTex(colorTex);
         deleteRb(depthRb);
         diFBOBind(0);
@@ -145,7 +150,7 @@ void RTCapture::pixels(unsigned char** out, u32 format) const {
 }
 
 RTLayers::RTLayers(i32 width, i32 height, i32 count) : RenderTexture(width, height), lw(width), lh(height) {
-    if (usable()) {
+    if (usable(width, height)) {
         for (i32 i = 0; i < count; ++i) {
             u32 t = 0;
             diFBOTexRGBA8(width, height, 0, &t);

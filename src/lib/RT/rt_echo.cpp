@@ -11,6 +11,7 @@
 #include "disp/shaders.h"
 #include "gl/context/context_strings.h"
 #include "gl/context/gl_dev_state.h"
+#include "gl/context/gl_ready.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
 #include "shaders/shader_setters.h"
@@ -95,12 +96,27 @@ i32 diRTEchoActive() {
     return o.echoPassMode == 1 && o.rtEchoOn == 1 && o.rtEchoBlock == 0 && !pub->dyn.isEnabled() ? 1 : 0;
 }
 
-void diRTEBaseSaveStart() { start(kBase); }
-void diRTEBaseSaveNext(i32 i) { next(kBase, i); }
-void diRTEBaseSaveEnd(i32) { end(); }
-void diRTEToolSaveStart() { start(kTool); }
-void diRTEToolSaveNext(i32 i) { next(kTool, i); }
-void diRTEToolSaveEnd(i32) { end(); }
+namespace {
+// The entries of both chains: nothing reaches GL without the readiness; an end without it
+// still closes the pass.
+void readyStart(const char* entry, int chain) {
+    if (diGLReady(entry)) start(chain);
+}
+void readyNext(const char* entry, int chain, i32 i) {
+    if (diGLReady(entry)) next(chain, i);
+}
+void readyEnd(const char* entry) {
+    if (diGLReady(entry)) end();
+    else QmDispPubVars::get()->osr.rtEchoPass = 0;
+}
+}  // namespace
+
+void diRTEBaseSaveStart() { readyStart("diRTEBaseSaveStart", kBase); }
+void diRTEBaseSaveNext(i32 i) { readyNext("diRTEBaseSaveNext", kBase, i); }
+void diRTEBaseSaveEnd(i32) { readyEnd("diRTEBaseSaveEnd"); }
+void diRTEToolSaveStart() { readyStart("diRTEToolSaveStart", kTool); }
+void diRTEToolSaveNext(i32 i) { readyNext("diRTEToolSaveNext", kTool, i); }
+void diRTEToolSaveEnd(i32) { readyEnd("diRTEToolSaveEnd"); }
 
 void diRTEchoDel() { QmDispPriVars::releaseEchoTargets(nullptr); }
 

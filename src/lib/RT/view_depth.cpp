@@ -11,6 +11,7 @@
 #include "disp/shaders.h"
 #include "disp/views.h"
 #include "disp/zoom.h"
+#include "gl/context/gl_ready.h"
 #include "norx_gl.h"
 
 namespace {
@@ -29,7 +30,7 @@ void mul4(const float* a, const float* b, float* out) {
 }  // namespace
 
 i32 diOSRViewDepth(i32, _Dmatrix3 m) {
-    if (!diFBOAvail()) return 0;
+    if (!diGLReady("diOSRViewDepth") || !diFBOAvail()) return 0;
     QmDispPubVars* pub = QmDispPubVars::get();
     DspOsrVars& o = pub->osr;
     if (gTarget && (gTarget->width() != kSize || gTarget->height() != kSize)) {

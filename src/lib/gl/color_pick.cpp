@@ -8,6 +8,7 @@
 #include "disp/colorpick.h"
 #include "disp/offscreen.h"
 #include "gl/color_pick_state.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -42,7 +43,7 @@ u8* layerPixels(i32 layer) {
     return px;
 }
 
-// The checks both inquiries make; false leaves the outputs as they were.
+// The checks both inquiries make after their readiness; false leaves the outputs as they were.
 bool inquiryAllowed(i32 layer, i32* count, u32** ids) {
     if (!ids || !count || gActive || !validLayer(layer)) return false;
     *count = 0;
@@ -54,6 +55,7 @@ bool inquiryAllowed(i32 layer, i32* count, u32** ids) {
 bool diColorPickRunning() { return gActive != 0; }
 
 i32 diColorPickBufferInit(i32 width, i32 height, i32 count, i32 layer) {
+    if (!diGLReady("diColorPickBufferInit") || !diGLTexSizeOk(width, height, "diColorPickBufferInit")) return 1;
     if (width != gWidth || height != gHeight) diColorPickBufferDel();
     gWidth = width;
     gHeight = height;
@@ -63,15 +65,18 @@ i32 diColorPickBufferInit(i32 width, i32 height, i32 count, i32 layer) {
 }
 
 i32 diColorPickMakeCurLayer(i32 layer) {
-    if (!validLayer(layer)) return 1;
+    if (!diGLReady("diColorPickMakeCurLayer") || !validLayer(layer)) return 1;
     return manager().AttachLayer(layer) ? 0 : 1;
 }
 
 i32 diColorPickStart(i32 layer) {
     // Without frame buffers nothing would be drawn into the layers: they would read as id 0.
-    if (!diFBOAvail()) return 1;
+    if (!diGLReady("diColorPickStart") || !diFBOAvail()) return 1;
     const DwinRec* w = QmDispPubVars::get()->win;
-    const i32 r = diColorPickBufferInit(w ? w->width : 0, w ? w->height : 0, 1, layer);
+    const i32 ww = w ? w->width : 0, wh = w ? w->height : 0;
+    // A window no layer can cover starts no pass: the clear would reach the window itself.
+    if (!diGLTexSizeOk(ww, wh, "diColorPickStart")) return 1;
+    const i32 r = diColorPickBufferInit(ww, wh, 1, layer);
     QmGLClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     gLayer = layer;
@@ -80,7 +85,7 @@ i32 diColorPickStart(i32 layer) {
 }
 
 i32 diColorPickSetID(i32 layer, u32 id) {
-    if (layer >= manager().getLayerCount()) return 1;
+    if (!diGLReady("diColorPickSetID") || layer >= manager().getLayerCount()) return 1;
     u8 c[3];
     diColorPickGetColor(id, c);
     QmGLColor(c[0], c[1], c[2]);
@@ -95,7 +100,7 @@ i32 diColorPickSetID(i32 layer, u32 id) {
 
 i32 diColorPickEnd() {
     QmDispPriVars* pri = QmDispPriVars::get();
-    if (pri->layerMgr) pri->layerMgr->DetachLayer();
+    if (pri->layerMgr && diGLCurrent()) pri->layerMgr->DetachLayer();
     gActive = 0;
     return 0;
 }
@@ -116,7 +121,7 @@ i32 diColorPickGetCurLayerRect(i32 layer, i32* width, i32* height) {
 }
 
 i32 diColorPickInqPickedIDs(i32 x, i32 y, i32 width, i32 height, i32 layer, i32* count, u32** ids) {
-    if (!ids || !count || gActive || !validLayer(layer)) return 1;
+    if (!diGLReady("diColorPickInqPickedIDs") || !ids || !count || gActive || !validLayer(layer)) return 1;
     const i32 W = manager().getLayerWidth(), H = manager().getLayerHeight();
     if (x < 0 || x >= W || y < 0 || y >= H) return 1;
     inquiryAllowed(layer, count, ids);
@@ -147,7 +152,7 @@ i32 diColorPickInqPickedIDs(i32 x, i32 y, i32 width, i32 height, i32 layer, i32*
 }
 
 i32 diColorPickInqClosestPickedIDs(i32 x, i32 y, i32 width, i32 height, i32 layer, i32* count, u32** ids) {
-    if (!inquiryAllowed(layer, count, ids)) return 1;
+    if (!diGLReady("diColorPickInqClosestPickedIDs") || !inquiryAllowed(layer, count, ids)) return 1;
     const i32 W = manager().getLayerWidth(), H = manager().getLayerHeight();
     const i32 x0 = std::max(0, x - width / 2), y0 = std::max(0, y - height / 2);
     const i32 x1 = std::min(W - 1, x + width / 2), y1 = std::min(H - 1, y + height / 2);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "disp/shaders.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 #include "shaders/noise3d.h"
 
@@ -127,6 +128,7 @@ void diShdrNoise3DCreate() {
 void diShdrNoise3DDel() {
     if (!LgNoiseId) return;
     GLuint id = LgNoiseId;
-    glDeleteTextures(1, &id);
+    // Without a context the texture died with its own.
+    if (diGLCurrent()) glDeleteTextures(1, &id);
     LgNoiseId = 0;
 }

@@ -50,7 +50,7 @@ namespace PkDi {
 EdgeSetBase::~EdgeSetBase() { release(); }
 
 void EdgeSetBase::release() {
-    if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
+    diVBODeleteNames(static_cast<int>(names_.size()), names_.data());
     std::vector<unsigned>().swap(names_);
     std::vector<int>().swap(floats_);
     std::vector<std::vector<int>>().swap(counts_);

@@ -45,7 +45,7 @@ void SegmentSetBase::load() {
 }
 
 void SegmentSetBase::release() {
-    if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
+    diVBODeleteNames(static_cast<int>(names_.size()), names_.data());
     std::vector<unsigned>().swap(names_);
     std::vector<int>().swap(elements_);
     std::vector<DwireAt>().swap(ats_);

@@ -51,7 +51,7 @@ PointSetVBO::PointSetVBO(int) : VertexBuffer(0) {}
 PointSetVBO::~PointSetVBO() { release(); }
 
 void PointSetVBO::release() {
-    if (!names_.empty()) glDeleteBuffers(static_cast<GLsizei>(names_.size()), names_.data());
+    diVBODeleteNames(static_cast<int>(names_.size()), names_.data());
     std::vector<unsigned>().swap(names_);
     std::vector<int>().swap(counts_);
     std::vector<DwireAt>().swap(ats_);

@@ -13,3 +13,7 @@ void diVBOSetFailMemberNext(int k);
 void diVBOSetMemberMade();
 // Deletes every set and forgets every handle: the next diVBOSet_New answers 1.
 void diVBOSetHandlesReset();
+// The library's stop: deletes every set (its buffers only while a context is current) and
+// hands none of the handles given out so far out again, so that a handle kept over a stop
+// and a new start names no set.
+void diVBOSetReleaseAll();

@@ -15,6 +15,7 @@
 #include "disp/gllevel.h"
 #include "disp/vbo.h"
 #include "disp/vbo_set.h"
+#include "gl/context/gl_ready.h"
 #include "vbo/set_seams.h"
 
 namespace {
@@ -144,7 +145,24 @@ i32 withSet(i32 h, F f) {
     }
     return 0;
 }
+
+// withSet for the calls that reach GL (uploads): a set of h without the readiness answers 1
+// with one line and is left as it was.
+template <class F>
+i32 withSetOnGl(i32 h, const char* entry, F f) {
+    if (setOf(h) && !diGLReady(entry)) return 1;
+    return withSet(h, f);
+}
 }  // namespace
+
+void diVBOSetReleaseAll() {
+    for (PkDi::SetVBO*& s : setTable) {
+        delete s;
+        s = nullptr;
+    }
+    // The numbering goes on: no handle given out so far is handed out again.
+    setFreeHandles.clear();
+}
 
 void diVBOSetHandlesReset() {
     for (PkDi::SetVBO*& s : setTable) {
@@ -157,7 +175,7 @@ void diVBOSetHandlesReset() {
 
 i32 diVBOSet_New() {
     // Without buffers nothing is made: the host draws its elements immediately.
-    if (!LgVBODisp) return 0;
+    if (!LgVBODisp || !diGLReady("diVBOSet_New")) return 0;
     try {
         if (setFreeHandles.empty()) setTable.reserve(setTable.size() + 1);
         auto* s = new PkDi::SetVBO(-1);
@@ -186,7 +204,7 @@ void diVBOSet_Delete(i32 handle) {
 i32 diVBOSet_Draw(i32 handle) {
     if (diVBOSkipDraw()) return 0;
     PkDi::SetVBO* s = setOf(handle);
-    if (!s) return 0;
+    if (!s || !diGLReady("diVBOSet_Draw")) return 0;
     try {
         return s->draw();
     } catch (...) {
@@ -195,7 +213,7 @@ i32 diVBOSet_Draw(i32 handle) {
 }
 
 void diVBOSet_LoadData(i32 handle) {
-    withSet(handle, [](PkDi::SetVBO& s) { s.load(); });
+    withSetOnGl(handle, "diVBOSet_LoadData", [](PkDi::SetVBO& s) { s.load(); });
 }
 
 void diVBOSet_WireTruFace(i32 handle, i32 on) {
@@ -223,14 +241,15 @@ i32 diVBOSet_AddCut(i32 h, const DwireAt* at, i32 count, const double* v) {
 i32 diVBOSet_AddPoint3(i32 h, const Dpoint3Rec* rec) {
     return withSet(h, [&](PkDi::SetVBO& s) { s.addPoint3(rec); });
 }
+// Arcs, circles and triangles are uploaded as they are added.
 i32 diVBOSet_AddArc3(i32 h, const Darc3Rec* rec) {
-    return withSet(h, [&](PkDi::SetVBO& s) { s.addArc3(rec); });
+    return withSetOnGl(h, "diVBOSet_AddArc3", [&](PkDi::SetVBO& s) { s.addArc3(rec); });
 }
 i32 diVBOSet_AddCircle(i32 h, const Dcircle2Rec* rec) {
-    return withSet(h, [&](PkDi::SetVBO& s) { s.addCircle(rec); });
+    return withSetOnGl(h, "diVBOSet_AddCircle", [&](PkDi::SetVBO& s) { s.addCircle(rec); });
 }
 i32 diVBOSet_AddTriag(i32 h, const Dtriag2Rec* rec) {
-    return withSet(h, [&](PkDi::SetVBO& s) { s.addTriag(rec); });
+    return withSetOnGl(h, "diVBOSet_AddTriag", [&](PkDi::SetVBO& s) { s.addTriag(rec); });
 }
 i32 diVBOSet_AddImage(i32 h, const DtexQuad3Rec* rec) {
     return withSet(h, [&](PkDi::SetVBO& s) { s.addImage(rec); });

@@ -5,6 +5,7 @@
 
 #include "PkDi/Module.h"
 #include "PkDi/ModuleLog.h"
+#include "gl/context/gl_ready.h"
 
 namespace {
 int gFailNext = 0;
@@ -62,6 +63,10 @@ bool diVBOFill(unsigned target, size_t bytes, const void* data, unsigned name) {
 }
 
 void diVBODeleteBuffer(unsigned* name) {
-    if (*name) glDeleteBuffers(1, name);
+    if (*name) diVBODeleteNames(1, name);
     *name = 0;
+}
+
+void diVBODeleteNames(int n, const unsigned* names) {
+    if (n > 0 && diGLCurrent()) glDeleteBuffers(n, names);
 }

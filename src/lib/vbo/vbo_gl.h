@@ -7,6 +7,8 @@
 bool diVBOUpload(unsigned target, size_t bytes, const void* data, unsigned* name);
 // Deletes a buffer made by diVBOUpload and clears the name.
 void diVBODeleteBuffer(unsigned* name);
+// Deletes n buffer names; without a current context they went with theirs and are left alone.
+void diVBODeleteNames(int n, const unsigned* names);
 
 // Makes n buffer names in one call; false (all 0) when GL gave none.
 bool diVBOGenNames(int n, unsigned* names);

@@ -2,6 +2,8 @@
 // scene-drawing callback.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "disp.h"
 #include "disp/colors.h"
 #include "disp/frame.h"
@@ -9,6 +11,7 @@
 #include "disp/lights.h"
 #include "disp/module.h"
 #include "disp/passes.h"
+#include "disp/vbo_set.h"
 #include "gl_fixture.h"
 
 namespace {
@@ -75,6 +78,65 @@ TEST_F(HostFrame, SceneCallbackDrawsAShadedFaceWhereItProjects) {
     EXPECT_EQ(pixel(32 + 18, 32), rgba(10, 20, 30)) << "beyond x = 8 the background shows";
     EXPECT_EQ(pixel(2, 62), rgba(10, 20, 30));
     EXPECT_NE(pixel(32 + 14, 32 - 14), rgba(10, 20, 30)) << "the corner (7, -7) is inside";
+}
+
+// The host closes its window, and with it the library's context, before it stops the
+// library: every GL object of the library died with the context.
+class ClosedWindow : public GlTest {
+protected:
+    // The library started on the window with a frame drawn (programs and buffers made) and
+    // every off-screen store filled once.
+    void startAndFill() {
+        HDC dc = gl_.dc();
+        ASSERT_EQ(LuDispInit(0, &dc), 0);
+        diWinResize(0, 0, 64, 64);
+        diSetVuExt(32);
+        diResetLites();
+        diSetAppFuncPtr(0, reinterpret_cast<DappAnyFn>(scene), 0, 0);
+        ASSERT_EQ(diDrawWorld(), 0);
+        diColorPickStart(0);
+        diColorPickEnd();
+        diRTEBaseSaveStart();
+        diRTEBaseSaveEnd(0);
+        diImageBufferInit(64, 64);
+        const i32 set = diVBOSet_New();
+        const float line[6] = {-5, -5, 0, 5, 5, 0};
+        const DwireAt at = {0, 255, 255, 255, 0, 1};
+        diVBOSet_AddEdge(set, &at, 2, line);
+        diVBOSet_LoadData(set);
+    }
+};
+
+// In a process of its own: a GL entry called for the first time without a context is fatal
+// to the loader, so only a fresh process shows whether the stop reaches GL.
+TEST_F(ClosedWindow, StoppingAfterTheHostClosedItsWindowCallsNoGl) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            startAndFill();
+            gl_.close();
+            std::exit(LuDispExit() == 0 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ClosedWindow, TheLibraryStartsAgainOnANewWindowAndDraws) {
+    startAndFill();
+    gl_.close();
+    EXPECT_EQ(LuDispExit(), 0);
+    makeCurrent(64, 64);
+    HDC dc = gl_.dc();
+    ASSERT_EQ(LuDispInit(0, &dc), 0);
+    diWinResize(0, 0, 64, 64);
+    diSetVuExt(32);
+    diResetLites();
+    const _Dcolor paper = {10, 20, 30};
+    diSetBgColor(&paper);
+    diSetAppFuncPtr(0, reinterpret_cast<DappAnyFn>(scene), 0, 0);
+    EXPECT_EQ(diDrawWorld(), 0);
+    EXPECT_GT(pixel(32, 32).r, 100) << pixel(32, 32);
+    EXPECT_EQ(pixel(2, 62), rgba(10, 20, 30));
+    EXPECT_EQ(LuDispExit(), 0);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // comparing and selecting views, visibility and point tests.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "disp/globals.h"
 #include "disp/devices.h"
@@ -452,12 +455,29 @@ i32 onResize(i32 w, i32 h) {
     return 0;
 }
 
-TEST(WinResize, StoresTheWindowAndTellsTheHost) {
-    QmDispPubVars* p = QmDispPubVars::get();
-    ASSERT_NE(p->win, nullptr);
-    const DwinRec saved = *p->win;
-    const auto before = p->app.appFunc3;
-    p->app.appFunc3 = onResize;
+// The host's resize callback watched while a test resizes the window; window and callback
+// put back at the end.
+class WinResize : public ::testing::Test {
+protected:
+    void SetUp() override {
+        p = QmDispPubVars::get();
+        ASSERT_NE(p->win, nullptr);
+        saved_ = *p->win;
+        before_ = p->app.appFunc3;
+        p->app.appFunc3 = onResize;
+    }
+    void TearDown() override {
+        p->app.appFunc3 = before_;
+        *p->win = saved_;
+    }
+    QmDispPubVars* p = nullptr;
+
+private:
+    DwinRec saved_{};
+    decltype(QmDispPubVars::app.appFunc3) before_{};
+};
+
+TEST_F(WinResize, StoresTheWindowAndTellsTheHost) {
     EXPECT_EQ(diWinResize(5, 6, 320, 240), 0);
     EXPECT_EQ(p->win->x, 5);
     EXPECT_EQ(p->win->y, 6);
@@ -465,8 +485,37 @@ TEST(WinResize, StoresTheWindowAndTellsTheHost) {
     EXPECT_EQ(p->win->height, 240);
     EXPECT_EQ(gResizedW, 320);
     EXPECT_EQ(gResizedH, 240);
-    p->app.appFunc3 = before;
-    *p->win = saved;
+}
+
+// Without a context the largest window side is the window system's largest coordinate; a
+// side beyond it, or below 0, is held to the nearest one with one line, and the host is told
+// the size that was kept.
+TEST_F(WinResize, SidesNoViewCanCoverAreHeldWithOneLine) {
+    struct Case {
+        i32 width, height, keptW, keptH;
+    };
+    const Case cases[] = {
+        {INT_MAX, 240, 32767, 240}, {320, INT_MAX, 320, 32767}, {32768, 32768, 32767, 32767},
+        {-1, 240, 0, 240},          {320, INT_MIN, 320, 0},     {INT_MIN, INT_MAX, 0, 32767},
+    };
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(c.width) + " x " + std::to_string(c.height);
+        disptest::ErrorLog log;
+        EXPECT_EQ(diWinResize(5, 6, c.width, c.height), 0) << name;
+        EXPECT_EQ(log.count(103), 1) << name;
+        EXPECT_EQ(log.entries().size(), 1u) << name;
+        EXPECT_EQ(p->win->width, c.keptW) << name;
+        EXPECT_EQ(p->win->height, c.keptH) << name;
+        EXPECT_EQ(gResizedW, c.keptW) << name;
+        EXPECT_EQ(gResizedH, c.keptH) << name;
+        EXPECT_TRUE(std::isfinite(p->win->views[0].sx) && std::isfinite(p->win->views[0].sy)) << name;
+    }
+    for (const i32 side : {0, 1, 32767}) {
+        disptest::ErrorLog log;
+        EXPECT_EQ(diWinResize(0, 0, side, side), 0);
+        EXPECT_TRUE(log.empty()) << side << " is a side a window can have";
+        EXPECT_EQ(p->win->width, side);
+    }
 }
 
 }  // namespace

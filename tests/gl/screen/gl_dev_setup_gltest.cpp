@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -405,6 +406,27 @@ TEST_F(ViewSetupBadNumbers, ExtremeWindowSizesSetUpWithoutOverflow) {
     glGetIntegerv(GL_VIEWPORT, vp);
     EXPECT_EQ(vp[2], kSize);
     EXPECT_EQ(vp[3], kSize);
+}
+
+// With a context the largest side is the context's largest viewport: a window wider is held
+// to it with one line, and the view's viewport is what the window keeps.
+TEST_F(ViewSetupBadNumbers, WindowSidesAreHeldToTheLargestViewport) {
+    GLint dims[2] = {0, 0};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, dims);
+    const i32 side = std::min(dims[0], dims[1]);
+    ASSERT_GT(side, 0);
+    for (const i32 asked : {INT_MAX, side + 1}) {
+        disptest::ErrorLog log;
+        EXPECT_EQ(diWinResize(0, 0, asked, 8), 0) << asked;
+        EXPECT_EQ(log.count(103, "Disp"), 1) << asked;
+        EXPECT_EQ(log.entries().size(), 1u) << asked;
+        EXPECT_EQ(pub->win->width, side) << asked;
+        EXPECT_EQ(pub->win->views[0].width, static_cast<float>(side)) << asked;
+    }
+    disptest::ErrorLog log;
+    EXPECT_EQ(diWinResize(0, 0, side, 8), 0);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(diWinResize(0, 0, kSize, kSize), 0);
 }
 
 class TallView : public ScreenGl {};

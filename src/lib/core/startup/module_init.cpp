@@ -18,9 +18,11 @@
 #include "disp/texture.h"
 #include "disp/vbo.h"
 #include "gl/context/gl_dev_state.h"
+#include "gl/context/gl_ready.h"
 #include "norx_core.h"
 #include "RT/image_library.h"
 #include "platform/platform.h"
+#include "vbo/set_seams.h"
 
 extern i32 gDispErrId;
 extern i32 gDispMsgId;
@@ -111,11 +113,15 @@ i32 LuDispInit(i32, HDC* dc) {
         SetErrorHandler(diMagickErrorHandler);
         SetWarningHandler(diMagickWarningHandler);
     });
+    diGLSetStarted(true);
     return 0;
 }
 
 i32 LuDispExit() {
     call("diShutDown", diShutDown);
+    // Sets are the host's to delete, but none may outlive the library: a handle kept over a
+    // restart would reach buffer names that belong to someone else by then.
+    call("diVBOSetReleaseAll", diVBOSetReleaseAll);
     call("glFontClear", glFontClear);
     call("glDrawFree", glDrawFree);
     call("diRTEchoDel", diRTEchoDel);
@@ -134,6 +140,7 @@ i32 LuDispExit() {
     call("diImageFileListClear", diImageFileListClear);
     call("drTriStrip3BufsFree", drTriStrip3BufsFree);
     call("diModExit", diModExit);
+    diGLSetStarted(false);
     // Output modules stop in the reverse order of their start.
     if (step("LuImgExit", LuImgExit)) return 1;
     if (step("LuEmfExit", LuEmfExit)) return 1;

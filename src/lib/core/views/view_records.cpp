@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "core/disp_err.h"
 #include "core/views/view_state.h"
@@ -11,6 +12,7 @@
 #include "disp/globals.h"
 #include "disp/matrix.h"
 #include "disp/views.h"
+#include "gl/context/gl_ready.h"
 
 namespace {
 
@@ -209,6 +211,18 @@ i32 diSetVuPort(i32 i, double xmin, double ymin, double xmax, double ymax) {
 
 i32 diWinResize(i32 x, i32 y, i32 width, i32 height) {
     QmDispPubVars* pv = QmDispPubVars::get();
+    // No view covers more than GL's largest viewport, and a window has no negative side: a
+    // size beyond is held to the nearest one that can be drawn.
+    const i32 limit = diGLMaxWindowSide();
+    const i32 w = width < 0 ? 0 : width > limit ? limit : width;
+    const i32 h = height < 0 ? 0 : height > limit ? limit : height;
+    if (w != width || h != height) {
+        const std::string d = "window size " + std::to_string(width) + " x " + std::to_string(height) +
+                              " held to " + std::to_string(w) + " x " + std::to_string(h);
+        dspErr(kErrBadPort, d.c_str());
+    }
+    width = w;
+    height = h;
     if (pv->win) {
         pv->win->x = x;
         pv->win->y = y;
