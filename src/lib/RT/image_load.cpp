@@ -14,6 +14,7 @@
 #include "disp/callbacks.h"
 #include "disp/output.h"
 #include "output/image_reports.h"
+#include "output/magick_files.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 
@@ -148,10 +149,8 @@ i32 diImageLoad(i32 limitToGL, DimageRec* rec) {
     if (rec->loaded && rec->pixels && samePixels(now, rec->stat)) return 0;
     rec->stat = now;
 
-    ImageInfo* info = CloneImageInfo(nullptr);
     ExceptionInfo* ex = AcquireExceptionInfo();
-    CopyMagickString(info->filename, rec->name, MaxTextExtent);
-    Image* img = ReadImage(info, ex);
+    Image* img = diMagickReadFile(rec->name, false, ex);
     i32 result = 1;
     if (!img) {
         diImageReportUnreadable(rec->name);
@@ -182,6 +181,5 @@ i32 diImageLoad(i32 limitToGL, DimageRec* rec) {
     }
     if (result != 0) rec->stat = DimageStat{0, 0, 0};
     DestroyExceptionInfo(ex);
-    DestroyImageInfo(info);
     return result;
 }

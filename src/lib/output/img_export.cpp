@@ -35,6 +35,7 @@
 #include "norx_gl.h"
 #include "output/converter.h"
 #include "output/img_export_bmp.h"
+#include "output/replace_file.h"
 
 namespace {
 constexpr int kMsgTooLargeForBmp = 7;
@@ -264,12 +265,7 @@ private:
 };
 
 bool writeFile(const std::string& path, const std::vector<u8>& bytes) {
-    FILE* f = LuFileOpen(path.c_str(), "wb+");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    return diWriteWhole(path.c_str(), bytes.data(), bytes.size());
 }
 
 struct Conversion {
