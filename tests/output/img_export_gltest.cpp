@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,6 +46,10 @@ protected:
     void TearDown() override {
         LuStrCpy(LgPathTemp, savedTemp_, sizeof LgPathTemp);
         diImgConverterName(nullptr);
+        // What a test that stopped half-way left set.
+        alarm(0);
+        diImgConverterLimitOverride(-1);
+        unsetenv("FAKE_CONV_MODE");
         OsrGl::TearDown();
     }
     ImgExportRequest request(u32 format, u32 kind, const std::string& file, u32 w = 301, u32 h = 157) {
@@ -204,8 +209,8 @@ TEST_F(Export, EveryPathIsOneArgumentAndProgressFollowsTheConverter) {
     EXPECT_EQ(lines[2].rfind(tmp_.path() + "/", 0), 0u) << "the temporary BMP in the temporary folder";
     EXPECT_EQ(lines[3].rfind(sub + "/.-out.png.", 0), 0u) << "converted beside the target: " << lines[3];
     const auto written = imgtest::bytes(target);
-    ASSERT_GT(written.size(), 54u) << "the stand-in copies the BMP";
-    EXPECT_EQ(written[0], 'B');
+    ASSERT_GT(written.size(), 8u) << "the stand-in converts";
+    EXPECT_EQ(written[1], 'P');
     EXPECT_FALSE(imgtest::bytes(dir_.file("x")).size() || ::access("x", F_OK) == 0) << "no shell ran";
     // 5, 7, 10, 60, 65 % and then the converter's numbers from 65 % up, rising; "50" gives 82.5 %.
     std::vector<i32> expect = {50, 70, 100, 600, 650, 685, 720, 825, 965, 1000, -1};
@@ -216,19 +221,28 @@ TEST_F(Export, EveryPathIsOneArgumentAndProgressFollowsTheConverter) {
 struct FailCase {
     const char* mode;
     const char* cause;
+    long long limitMs;   // the conversion's limit (negative: the one for the size)
 };
 
 TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
     useFake();
     const std::string target = dir_.file("old.png");
     std::ofstream(target) << "older";
-    for (const FailCase c : {FailCase{"half", "disk full"}, FailCase{"signal", "signal 9"},
-                             FailCase{"hang", "did not end"}}) {
+    // A watchdog: an export that never ends fails the program instead of holding it.
+    alarm(600);
+    for (const FailCase c : {FailCase{"half", "disk full", -1}, FailCase{"signal", "signal 9", -1},
+                             FailCase{"hang", "did not end", -1},
+                             FailCase{"hold-err", "did not end after its output", -1},
+                             FailCase{"forever", "did not end within 1 s", 1500}}) {
         SCOPED_TRACE(c.mode);
         setenv("FAKE_CONV_MODE", c.mode, 1);
+        diImgConverterLimitOverride(c.limitMs);
         disptest::ErrorLog log;
         ImgExportRequest rq = request(kImgPng, kImgTrueColor, target);
+        const auto t0 = std::chrono::steady_clock::now();
         EXPECT_EQ(LuImgExport(&rq), 1);
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t0).count(), 15)
+            << "long before the stand-in's own end";
         EXPECT_EQ(imgtest::bytes(target).size(), 5u) << "the older file stays";
         EXPECT_EQ(imgtest::run("ls -A '" + dir_.path() + "'"), "old.png") << "no half-written file";
         EXPECT_TRUE(tempEmpty());
@@ -236,6 +250,8 @@ TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
         ASSERT_EQ(e.size(), 1u);
         EXPECT_NE(e[0].detail.find(c.cause), std::string::npos) << e[0].detail;
     }
+    alarm(0);
+    diImgConverterLimitOverride(-1);
     unsetenv("FAKE_CONV_MODE");
     diImgConverterName("no-such-converter-here");
     disptest::ErrorLog log;
@@ -254,6 +270,20 @@ TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
     EXPECT_EQ(LuImgExport(&rq), 1);
     EXPECT_TRUE(log.has(21, "Img")) << "an unwritable temporary folder";
     EXPECT_EQ(imgtest::bytes(target).size(), 5u);
+}
+
+TEST_F(Export, AChildLeftHoldingStandardErrorDoesNotHoldTheExport) {
+    useFake();
+    setenv("FAKE_CONV_MODE", "child-err", 1);
+    const std::string target = dir_.file("c.png");
+    ImgExportRequest rq = request(kImgPng, kImgTrueColor, target);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(LuImgExport(&rq), 0);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t0).count(), 15)
+        << "long before the child's own end";
+    unsetenv("FAKE_CONV_MODE");
+    EXPECT_EQ(imgtest::identify(target), "301 157 PNG");
+    EXPECT_TRUE(tempEmpty());
 }
 
 TEST_F(Export, TheStateIsAsBeforeAfterExportsAndFailures) {

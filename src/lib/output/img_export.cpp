@@ -382,7 +382,7 @@ i32 runJob(ImgExportRequest& rq) {
             if (k == 100) current->progress(-1);
         }
         ended = k == 100;
-    });
+    }, 1000, diImgConverterLimitMs(rq.width, rq.height));
     current = nullptr;
     std::remove(bmp.c_str());
     bool ok = r.ok;
