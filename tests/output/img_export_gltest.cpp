@@ -207,7 +207,7 @@ TEST_F(Export, EveryPathIsOneArgumentAndProgressFollowsTheConverter) {
     EXPECT_EQ(lines[0], "-of");
     EXPECT_EQ(lines[1], "PNG");
     EXPECT_EQ(lines[2].rfind(tmp_.path() + "/", 0), 0u) << "the temporary BMP in the temporary folder";
-    EXPECT_EQ(lines[3].rfind(sub + "/.-out.png.", 0), 0u) << "converted beside the target: " << lines[3];
+    EXPECT_EQ(lines[3].rfind(tmp_.path() + "/", 0), 0u) << "converted in the temporary folder: " << lines[3];
     const auto written = imgtest::bytes(target);
     ASSERT_GT(written.size(), 8u) << "the stand-in converts";
     EXPECT_EQ(written[1], 'P');
@@ -232,6 +232,8 @@ TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
     alarm(600);
     for (const FailCase c : {FailCase{"half", "disk full", -1}, FailCase{"signal", "signal 9", -1},
                              FailCase{"hang", "did not end", -1},
+                             FailCase{"empty", "the converter's output is no PNG image", -1},
+                             FailCase{"wrong", "the converter's output is no PNG image", -1},
                              FailCase{"hold-err", "did not end after its output", -1},
                              FailCase{"forever", "did not end within 1 s", 1500}}) {
         SCOPED_TRACE(c.mode);
@@ -284,6 +286,35 @@ TEST_F(Export, AChildLeftHoldingStandardErrorDoesNotHoldTheExport) {
     unsetenv("FAKE_CONV_MODE");
     EXPECT_EQ(imgtest::identify(target), "301 157 PNG");
     EXPECT_TRUE(tempEmpty());
+}
+
+// On a full disk the older file stays whole and the export answers 1; a FIFO (a printer
+// port) is written in place and stays a FIFO.
+TEST_F(Export, AFullDiskKeepsTheOlderFileAndAFifoIsWrittenInPlace) {
+    const std::string target = dir_.file("old.bmp");
+    const std::string older(200000, 'o');
+    imgtest::writeText(target, older);
+    {
+        imgtest::FileSizeLimit limit(20000);
+        ASSERT_TRUE(limit.ok());
+        ImgExportRequest rq = request(kImgBmp, kImgTrueColor, target);
+        EXPECT_EQ(LuImgExport(&rq), 1);
+    }
+    EXPECT_EQ(imgtest::text(target), older);
+    EXPECT_EQ(imgtest::run("ls -A '" + dir_.path() + "'"), "old.bmp");
+    for (u32 format : {kImgBmp, kImgPng}) {
+        SCOPED_TRACE(format);
+        imgtest::FifoReader fifo(dir_.file("port"));
+        ASSERT_TRUE(fifo.ok());
+        ImgExportRequest rq = request(format, kImgTrueColor, fifo.path());
+        EXPECT_EQ(LuImgExport(&rq), 0);
+        const auto& got = fifo.bytes();
+        ASSERT_GT(got.size(), 8u);
+        EXPECT_EQ(got[0], format == kImgBmp ? 'B' : 0x89);
+        EXPECT_TRUE(fifo.stillFifo());
+        std::remove(fifo.path().c_str());
+        EXPECT_TRUE(tempEmpty());
+    }
 }
 
 TEST_F(Export, TheStateIsAsBeforeAfterExportsAndFailures) {

@@ -1,5 +1,6 @@
 // Image export: the active view rendered once off-screen, written as the library's own BMP,
-// and for the other formats handed to the converter, which writes beside the target.
+// and for the other formats handed to the converter, whose checked output is then put over
+// the target.
 #include "disp/imgexport.h"
 
 #include <epoxy/gl.h>
@@ -35,6 +36,7 @@
 #include "norx_gl.h"
 #include "output/converter.h"
 #include "output/img_export_bmp.h"
+#include "output/magick_files.h"
 #include "output/replace_file.h"
 
 namespace {
@@ -271,20 +273,22 @@ bool writeFile(const std::string& path, const std::vector<u8>& bytes) {
 struct Conversion {
     const char* driver;
     std::vector<std::string> options;
-    bool palette;   // the BMP handed over has 256 colours
+    bool palette;        // the BMP handed over has 256 colours
+    const char* coder;   // the image library's name of what the converter writes
+    const char* suffix;  // the converter's output file ends so
 };
 
 bool conversionFor(const ImgExportRequest& rq, Conversion& c) {
     const bool pal = rq.colorKind == kImgPalette;
     switch (rq.format) {
-        case kImgBmp: c = {"BMP", {}, pal}; return true;
+        case kImgBmp: c = {"BMP", {}, pal, "BMP", ".bmp"}; return true;
         // The GIF driver takes one band: true colour is reduced to a palette first.
-        case kImgGif: c = {"GIF", {}, pal || rq.colorKind == kImgTrueColor}; return true;
-        case kImgPng: c = {"PNG", {}, pal}; return true;
-        case kImgTiff: c = {"GTiff", {}, pal}; return true;
+        case kImgGif: c = {"GIF", {}, pal || rq.colorKind == kImgTrueColor, "GIF", ".gif"}; return true;
+        case kImgPng: c = {"PNG", {}, pal, "PNG", ".png"}; return true;
+        case kImgTiff: c = {"GTiff", {}, pal, "TIFF", ".tif"}; return true;
         case kImgJpeg: {
             const u32 q = rq.quality < 10 ? 10 : rq.quality > 100 ? 100 : rq.quality;
-            c = {"JPEG", {}, pal};
+            c = {"JPEG", {}, pal, "JPEG", ".jpg"};
             if (pal) c.options = {"-expand", "rgb"};
             if (rq.colorKind == kImgBlackWhite) c.options = {"-expand", "gray"};
             c.options.push_back("-co");
@@ -293,12 +297,6 @@ bool conversionFor(const ImgExportRequest& rq, Conversion& c) {
         }
         default: return false;
     }
-}
-
-std::string extensionOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(dot) : "";
 }
 
 // A fresh file name made from the pattern (its XXXXXX replaced); the file is made and left
@@ -354,15 +352,15 @@ i32 runJob(ImgExportRequest& rq) {
         LuErrLogSys(LuImgErrID(), kErrTemp, bmp.c_str());
         return 1;
     }
-    // Converted beside the target, renamed onto it only when the converter succeeded: a
-    // failure leaves an older file as it was.
-    const std::string ext = extensionOf(target);
-    const size_t slash = target.find_last_of('/');
-    const std::string out = makeTemp(target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX" + ext,
-                                     static_cast<int>(ext.size()));
+    // Converted in the temporary folder and put over the target only when the converter
+    // succeeded and what it wrote is a picture of the asked format: a converter that exits 0
+    // on a full disk leaves an older file as it was. A device or a FIFO target is written in
+    // place.
+    const std::string out = makeTemp(std::string(LgPathTemp) + "/disp-export-XXXXXX" + conv.suffix,
+                                     static_cast<int>(std::strlen(conv.suffix)));
     if (out.empty()) {
         std::remove(bmp.c_str());
-        LuErrLogSys(LuImgErrID(), kErrTemp, target.c_str());
+        LuErrLogSys(LuImgErrID(), kErrTemp, LgPathTemp);
         return 1;
     }
     std::remove(out.c_str());   // the converter makes it anew
@@ -385,11 +383,13 @@ i32 runJob(ImgExportRequest& rq) {
     }, 1000, diImgConverterLimitMs(rq.width, rq.height));
     current = nullptr;
     std::remove(bmp.c_str());
-    bool ok = r.ok;
-    if (ok && std::rename(out.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        std::remove(out.c_str());
-        const std::string cause = r.ok ? std::string("cannot replace ") + target + ": " + std::strerror(errno) : r.cause;
+    std::string cause = r.cause;
+    if (r.ok && !diMagickFileIs(out.c_str(), conv.coder))
+        cause = std::string("the converter's output is no ") + conv.coder + " image";
+    else if (r.ok && !diCopyWhole(out.c_str(), target.c_str()))
+        cause = std::string("cannot replace ") + target + ": " + std::strerror(errno);
+    std::remove(out.c_str());
+    if (!cause.empty()) {
         LuErrLogNum(LuImgErrID(), r.cause.rfind("cannot start", 0) == 0 ? kErrNoConverter : kErrConverter,
                     cause.c_str());
         return 1;
