@@ -288,6 +288,32 @@ TEST_F(Export, AChildLeftHoldingStandardErrorDoesNotHoldTheExport) {
     EXPECT_TRUE(tempEmpty());
 }
 
+struct OutsideCase {
+    u32 format, kind;
+    i32 err;   // the number logged
+    bool rendered;
+};
+
+// A colour kind outside the table is refused before anything is drawn; a format outside it
+// after the render. Both answer 1 with one log line and write nothing.
+TEST_F(Export, ARequestOutsideTheTablesIsRefused) {
+    for (const OutsideCase c : {OutsideCase{kImgBmp, 4, 23, false}, OutsideCase{kImgPng, 4, 23, false},
+                                OutsideCase{kImgBmp, 0xFFFFFFFFu, 23, false}, OutsideCase{kImgJpeg, 9, 23, false},
+                                OutsideCase{9, kImgTrueColor, 23, true}, OutsideCase{0, kImgGrey, 23, true}}) {
+        SCOPED_TRACE(std::to_string(c.format) + " " + std::to_string(c.kind));
+        const std::string file = dir_.file("x.out");
+        ImgExportRequest rq = request(c.format, c.kind, file);
+        disptest::ErrorLog log;
+        gProgress.clear();
+        EXPECT_EQ(LuImgExport(&rq), 1);
+        EXPECT_EQ(log.entries().size(), 1u);
+        EXPECT_TRUE(log.has(c.err, "Img"));
+        EXPECT_EQ(gProgress.empty(), !c.rendered);
+        EXPECT_NE(::access(file.c_str(), F_OK), 0);
+        EXPECT_TRUE(tempEmpty());
+    }
+}
+
 // On a full disk the older file stays whole and the export answers 1; a FIFO (a printer
 // port) is written in place and stays a FIFO.
 TEST_F(Export, AFullDiskKeepsTheOlderFileAndAFifoIsWrittenInPlace) {

@@ -81,12 +81,16 @@ struct Kept {
     i32 escapeDisable;
 };
 
-BmpKind kindFor(const ImgExportRequest& rq, bool palette) {
-    if (palette) return BmpKind::Palette8;
-    switch (rq.colorKind) {
-        case kImgGrey: return BmpKind::Grey8;
-        case kImgBlackWhite: return BmpKind::Dither1;
-        default: return BmpKind::Rgb24;
+// The one mapping of a colour kind to the BMP written for it, which also decides the bytes a
+// pixel is read back in; false for a kind outside the table. palette: the converter is handed
+// 256 colours.
+bool bmpKindOf(u32 colorKind, bool palette, BmpKind& kind) {
+    switch (colorKind) {
+        case kImgTrueColor:
+        case kImgPalette: kind = palette ? BmpKind::Palette8 : BmpKind::Rgb24; return true;
+        case kImgBlackWhite: kind = BmpKind::Dither1; return true;
+        case kImgGrey: kind = BmpKind::Grey8; return true;
+        default: return false;
     }
 }
 
@@ -101,7 +105,7 @@ void areaOf(const ImgExportRequest& rq, const DviewRec& v, double a[4]) {
 
 class ExportJob {
 public:
-    explicit ExportJob(ImgExportRequest& rq) : rq_(rq), prog_{&rq} {}
+    ExportJob(ImgExportRequest& rq, BmpKind kind) : rq_(rq), kind_(kind), prog_{&rq} {}
 
     // Renders the picture into px; false (logged) when it cannot.
     bool render(ExportPixels& px) {
@@ -226,7 +230,7 @@ private:
         const i32 tw = static_cast<i32>(nextPow2(rq_.width)), th = static_cast<i32>(nextPow2(rq_.height));
         px.width = W;
         px.height = H;
-        px.bytesPerPixel = rq_.colorKind <= kImgPalette ? 3 : 1;
+        px.bytesPerPixel = diImgBmpPixelBytes(kind_);
         px.data.assign(static_cast<size_t>(W) * H * px.bytesPerPixel, 0);
         prog_.at(10);
         // Without frame buffers the target is the window, which the size limit keeps the
@@ -262,6 +266,7 @@ private:
     }
 
     ImgExportRequest& rq_;
+    BmpKind kind_;   // what the pixels are read back for
     Progress prog_;
     Kept kept_{};
 };
@@ -319,7 +324,12 @@ i32 runJob(ImgExportRequest& rq) {
         return 1;
     }
     target = abs;
-    ExportJob job(rq);
+    BmpKind kind;
+    if (!bmpKindOf(rq.colorKind, false, kind)) {
+        LuErrLogNum(LuImgErrID(), kErrFormat, ("colour kind " + std::to_string(rq.colorKind)).c_str());
+        return 1;
+    }
+    ExportJob job(rq, kind);
     Conversion conv{};
     const bool known = conversionFor(rq, conv);
     ExportPixels px;
@@ -327,7 +337,7 @@ i32 runJob(ImgExportRequest& rq) {
 
     if (rq.format == kImgBmp && rq.colorKind != kImgPalette) {
         std::vector<u8> bytes;
-        const bool ok = diImgBmpEncode(px, kindFor(rq, false), bytes) && writeFile(target, bytes);
+        const bool ok = diImgBmpEncode(px, kind, bytes) && writeFile(target, bytes);
         if (!ok) LuErrLogSys(LuImgErrID(), kErrRender, target.c_str());
         prog.done();
         return ok ? 0 : 1;
@@ -347,7 +357,8 @@ i32 runJob(ImgExportRequest& rq) {
         return 1;
     }
     std::vector<u8> bytes;
-    if (!diImgBmpEncode(px, kindFor(rq, conv.palette), bytes) || !writeFile(bmp, bytes)) {
+    bmpKindOf(rq.colorKind, conv.palette, kind);
+    if (!diImgBmpEncode(px, kind, bytes) || !writeFile(bmp, bytes)) {
         std::remove(bmp.c_str());
         LuErrLogSys(LuImgErrID(), kErrTemp, bmp.c_str());
         return 1;
@@ -434,7 +445,9 @@ i32 LuImgExport(ImgExportRequest* rq) {
         toHost(text);
         return 1;
     }
-    const double bytes = double(rq->width) * rq->height * (rq->colorKind <= kImgPalette ? 3 : 1) + 54;
+    BmpKind kind;
+    const int pixelBytes = bmpKindOf(rq->colorKind, false, kind) ? diImgBmpPixelBytes(kind) : 3;
+    const double bytes = double(rq->width) * rq->height * pixelBytes + 54;
     if (bytes > 4294967296.0) {
         toHost(LuMsg(LuImgMsgID(), kMsgTooLargeForBmp));
         return 1;
