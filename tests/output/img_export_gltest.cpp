@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -311,6 +312,25 @@ TEST_F(Export, ARequestOutsideTheTablesIsRefused) {
         EXPECT_EQ(gProgress.empty(), !c.rendered);
         EXPECT_NE(::access(file.c_str(), F_OK), 0);
         EXPECT_TRUE(tempEmpty());
+    }
+}
+
+// Reports are summed in 64 bits: a range whose sum with the base passes 2^31 reports
+// rising values up to the largest one the callback takes, never a wrapped negative one.
+TEST_F(Export, ProgressNearTheTopOfItsRangeDoesNotWrap) {
+    for (u32 format : {kImgBmp, kImgPng}) {
+        SCOPED_TRACE(format);
+        ImgExportRequest rq = request(format, kImgTrueColor, dir_.file(format == kImgBmp ? "p.bmp" : "p.png"));
+        rq.progressBase = 2000000000;
+        rq.progressRange = 1000000000;
+        gProgress.clear();
+        ASSERT_EQ(LuImgExport(&rq), 0);
+        ASSERT_GE(gProgress.size(), 3u);
+        EXPECT_EQ(gProgress.back(), -1);
+        gProgress.pop_back();
+        EXPECT_EQ(gProgress.front(), 2000000000 + 50000000) << "5 %";
+        EXPECT_EQ(gProgress.back(), INT32_MAX) << "100 %";
+        for (size_t i = 1; i < gProgress.size(); ++i) EXPECT_GE(gProgress[i], gProgress[i - 1]);
     }
 }
 

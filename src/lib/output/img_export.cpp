@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -58,10 +59,18 @@ u32 nextPow2(u32 v) {
 
 void toHost(const char* text) { LgDspPtrs.dspStatusMsg(text, 1); }
 
+// The value reported at percent of the request's range: summed in 64 bits and held to what
+// the callback takes, so a range near the top of the numbers never wraps.
+i32 progressValue(const ImgExportRequest& rq, double percent) {
+    const long long v = static_cast<long long>(rq.progressBase) +
+                        static_cast<long long>(static_cast<double>(rq.progressRange) * percent / 100.0);
+    return static_cast<i32>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
 struct Progress {
     const ImgExportRequest* rq;
     void at(double percent) const {
-        if (rq->progress) rq->progress(rq->progressBase + static_cast<i32>(rq->progressRange * percent / 100.0));
+        if (rq->progress) rq->progress(progressValue(*rq, percent));
     }
     void done() const {
         at(100.0);
@@ -387,7 +396,7 @@ i32 runJob(ImgExportRequest& rq) {
     const ConverterResult r = diImgRunConverter(args, [](int k) {
         const double p = k * 0.35 + 65.0;
         if (current && current->progress) {
-            current->progress(current->progressBase + static_cast<i32>(current->progressRange * p / 100.0));
+            current->progress(progressValue(*current, p));
             if (k == 100) current->progress(-1);
         }
         ended = k == 100;
