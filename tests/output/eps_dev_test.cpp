@@ -354,4 +354,6 @@ TEST_F(Eps, AFileThatCannotBeOpenedFails) {
     EXPECT_EQ(lineScale(), 1.0f);
 }
 
+TEST_F(Eps, AFailedWriteKeepsTheOlderFileAndAFifoIsWrittenInPlace) { expectWholeOrNothing(kEps); }
+
 }  // namespace

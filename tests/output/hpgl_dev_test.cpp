@@ -324,4 +324,6 @@ TEST_F(Hpgl, FailedWritesAnswerOneAndRestoreTheLineScale) {
     }
 }
 
+TEST_F(Hpgl, AFailedWriteKeepsTheOlderFileAndAFifoIsWrittenInPlace) { expectWholeOrNothing(kHpgl); }
+
 }  // namespace

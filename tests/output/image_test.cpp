@@ -2,6 +2,8 @@
 // and the library's error handlers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -73,6 +75,63 @@ TEST_F(Images, SaveRefusesAPathTheLibraryWouldCutAndReportsAnUnwritableOne) {
     EXPECT_EQ(diImageSave(dir.file("no/such/x.png").c_str(), 2, 2, px.data()), 1);
     EXPECT_TRUE(log.has(199, "Img")) << "the library's handler logs why";
     EXPECT_EQ(diImageSave(dir.file("x.png").c_str(), 0, 2, px.data()), 1);
+}
+
+// The picture in a file, read through a plain copy: the image tools would read the test's
+// own odd names in their syntax.
+std::string identifyAsCopy(const std::string& path, const std::string& copy) {
+    imgtest::writeText(copy, imgtest::text(path));
+    return imgtest::identify(copy);
+}
+
+// Names are files as they stand: a coder prefix, a scene pattern or a frame index names no
+// other file, and the file the image library would have made instead is left alone. The
+// extension alone chooses the format; an empty name or one without a known extension is
+// refused.
+TEST_F(Images, NamesAreTakenAsTheyStand) {
+    auto px = pattern(3, 2);
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.path().c_str()), 0);
+    imgtest::writeText("a.png", "older");
+    for (const char* name : {"png:a.png", "shot%d.png", "x[0].png", "jpeg:b.png"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(diImageSave(name, 3, 2, px.data()), 0);
+        EXPECT_EQ(identifyAsCopy(name, dir.file("check.png")), "3 2 PNG");
+        i32 w = 0, h = 0;
+        EXPECT_EQ(diImageSize(name, &w, &h), 0);
+        EXPECT_EQ(w, 3);
+        EXPECT_EQ(h, 2);
+    }
+    EXPECT_EQ(imgtest::text("a.png"), "older");
+    for (const char* other : {"shot0.png", "x.png", "b.png", "png", "jpeg"})
+        EXPECT_NE(access(other, F_OK), 0) << other;
+    EXPECT_EQ(diImageSave("", 3, 2, px.data()), 1);
+    EXPECT_EQ(diImageSave("noext", 3, 2, px.data()), 1);
+    EXPECT_EQ(diImageSave("x.nosuchcoder", 3, 2, px.data()), 1);
+    EXPECT_NE(access("noext", F_OK), 0);
+    EXPECT_NE(access("x.nosuchcoder", F_OK), 0);
+    ASSERT_EQ(chdir(cwd), 0);
+}
+
+// A file that holds no picture has no size: 1, whatever the image library makes of it.
+TEST_F(Images, SizeOfWhatIsNoImageFails) {
+    struct Case {
+        const char* name;
+        const char* content;
+    };
+    for (const Case c : {Case{"empty.png", ""}, Case{"junk.png", "no picture here"}, Case{"junk", "no picture"},
+                         Case{"header.bmp", "BM"}, Case{"head.png", "\x89PNG\r\n\x1a\n"},
+                         Case{"none.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string f = dir.file(c.name);
+        imgtest::writeText(f, c.content);
+        i32 w = 7, h = 7;
+        EXPECT_EQ(diImageSize(f.c_str(), &w, &h), 1);
+    }
+    i32 w = 0, h = 0;
+    EXPECT_EQ(diImageSize("", &w, &h), 1);
+    EXPECT_EQ(diImageSize(dir.path().c_str(), &w, &h), 1) << "a folder";
 }
 
 TEST_F(Images, AnImageBeyondThePolicyLimitsFailsWithAMessage) {

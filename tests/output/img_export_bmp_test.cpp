@@ -95,4 +95,31 @@ TEST(ExportBmp, ThePaletteOfAFewColoursKeepsThemExactly) {
     EXPECT_EQ(b[54 + 4 * i1 + 1], 100);
 }
 
+struct RefusedPixels {
+    const char* name;
+    BmpKind kind;
+    i32 w, h, bytesPerPixel;
+    size_t bytes;
+};
+
+// Pixels read back for another kind, fewer than the size needs, or a negative size make no
+// BMP: the encoder answers false and reads nothing past what it was given.
+TEST(ExportBmp, PixelsThatDoNotFitTheKindAreRefused) {
+    for (const RefusedPixels c : {RefusedPixels{"grey read for true colour", BmpKind::Rgb24, 4, 4, 1, 16},
+                                  RefusedPixels{"grey read for the palette", BmpKind::Palette8, 4, 4, 1, 16},
+                                  RefusedPixels{"colour read for grey", BmpKind::Grey8, 4, 4, 3, 48},
+                                  RefusedPixels{"short data", BmpKind::Rgb24, 4, 4, 3, 47},
+                                  RefusedPixels{"short grey data", BmpKind::Dither1, 4, 4, 1, 15},
+                                  RefusedPixels{"negative height", BmpKind::Grey8, 4, -4, 1, 16}}) {
+        SCOPED_TRACE(c.name);
+        ExportPixels px;
+        px.width = c.w;
+        px.height = c.h;
+        px.bytesPerPixel = c.bytesPerPixel;
+        px.data.assign(c.bytes, 100);
+        std::vector<u8> b;
+        EXPECT_FALSE(diImgBmpEncode(px, c.kind, b));
+    }
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -45,6 +47,10 @@ protected:
     void TearDown() override {
         LuStrCpy(LgPathTemp, savedTemp_, sizeof LgPathTemp);
         diImgConverterName(nullptr);
+        // What a test that stopped half-way left set.
+        alarm(0);
+        diImgConverterLimitOverride(-1);
+        unsetenv("FAKE_CONV_MODE");
         OsrGl::TearDown();
     }
     ImgExportRequest request(u32 format, u32 kind, const std::string& file, u32 w = 301, u32 h = 157) {
@@ -202,10 +208,10 @@ TEST_F(Export, EveryPathIsOneArgumentAndProgressFollowsTheConverter) {
     EXPECT_EQ(lines[0], "-of");
     EXPECT_EQ(lines[1], "PNG");
     EXPECT_EQ(lines[2].rfind(tmp_.path() + "/", 0), 0u) << "the temporary BMP in the temporary folder";
-    EXPECT_EQ(lines[3].rfind(sub + "/.-out.png.", 0), 0u) << "converted beside the target: " << lines[3];
+    EXPECT_EQ(lines[3].rfind(tmp_.path() + "/", 0), 0u) << "converted in the temporary folder: " << lines[3];
     const auto written = imgtest::bytes(target);
-    ASSERT_GT(written.size(), 54u) << "the stand-in copies the BMP";
-    EXPECT_EQ(written[0], 'B');
+    ASSERT_GT(written.size(), 8u) << "the stand-in converts";
+    EXPECT_EQ(written[1], 'P');
     EXPECT_FALSE(imgtest::bytes(dir_.file("x")).size() || ::access("x", F_OK) == 0) << "no shell ran";
     // 5, 7, 10, 60, 65 % and then the converter's numbers from 65 % up, rising; "50" gives 82.5 %.
     std::vector<i32> expect = {50, 70, 100, 600, 650, 685, 720, 825, 965, 1000, -1};
@@ -216,19 +222,30 @@ TEST_F(Export, EveryPathIsOneArgumentAndProgressFollowsTheConverter) {
 struct FailCase {
     const char* mode;
     const char* cause;
+    long long limitMs;   // the conversion's limit (negative: the one for the size)
 };
 
 TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
     useFake();
     const std::string target = dir_.file("old.png");
     std::ofstream(target) << "older";
-    for (const FailCase c : {FailCase{"half", "disk full"}, FailCase{"signal", "signal 9"},
-                             FailCase{"hang", "did not end"}}) {
+    // A watchdog: an export that never ends fails the program instead of holding it.
+    alarm(600);
+    for (const FailCase c : {FailCase{"half", "disk full", -1}, FailCase{"signal", "signal 9", -1},
+                             FailCase{"hang", "did not end", -1},
+                             FailCase{"empty", "the converter's output is no PNG image", -1},
+                             FailCase{"wrong", "the converter's output is no PNG image", -1},
+                             FailCase{"hold-err", "did not end after its output", -1},
+                             FailCase{"forever", "did not end within 1 s", 1500}}) {
         SCOPED_TRACE(c.mode);
         setenv("FAKE_CONV_MODE", c.mode, 1);
+        diImgConverterLimitOverride(c.limitMs);
         disptest::ErrorLog log;
         ImgExportRequest rq = request(kImgPng, kImgTrueColor, target);
+        const auto t0 = std::chrono::steady_clock::now();
         EXPECT_EQ(LuImgExport(&rq), 1);
+        EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t0).count(), 15)
+            << "long before the stand-in's own end";
         EXPECT_EQ(imgtest::bytes(target).size(), 5u) << "the older file stays";
         EXPECT_EQ(imgtest::run("ls -A '" + dir_.path() + "'"), "old.png") << "no half-written file";
         EXPECT_TRUE(tempEmpty());
@@ -236,6 +253,8 @@ TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
         ASSERT_EQ(e.size(), 1u);
         EXPECT_NE(e[0].detail.find(c.cause), std::string::npos) << e[0].detail;
     }
+    alarm(0);
+    diImgConverterLimitOverride(-1);
     unsetenv("FAKE_CONV_MODE");
     diImgConverterName("no-such-converter-here");
     disptest::ErrorLog log;
@@ -254,6 +273,94 @@ TEST_F(Export, AFailedConversionKeepsTheOlderFileAndLeavesNothingBehind) {
     EXPECT_EQ(LuImgExport(&rq), 1);
     EXPECT_TRUE(log.has(21, "Img")) << "an unwritable temporary folder";
     EXPECT_EQ(imgtest::bytes(target).size(), 5u);
+}
+
+TEST_F(Export, AChildLeftHoldingStandardErrorDoesNotHoldTheExport) {
+    useFake();
+    setenv("FAKE_CONV_MODE", "child-err", 1);
+    const std::string target = dir_.file("c.png");
+    ImgExportRequest rq = request(kImgPng, kImgTrueColor, target);
+    const auto t0 = std::chrono::steady_clock::now();
+    EXPECT_EQ(LuImgExport(&rq), 0);
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - t0).count(), 15)
+        << "long before the child's own end";
+    unsetenv("FAKE_CONV_MODE");
+    EXPECT_EQ(imgtest::identify(target), "301 157 PNG");
+    EXPECT_TRUE(tempEmpty());
+}
+
+struct OutsideCase {
+    u32 format, kind;
+    i32 err;   // the number logged
+    bool rendered;
+};
+
+// A colour kind outside the table is refused before anything is drawn; a format outside it
+// after the render. Both answer 1 with one log line and write nothing.
+TEST_F(Export, ARequestOutsideTheTablesIsRefused) {
+    for (const OutsideCase c : {OutsideCase{kImgBmp, 4, 23, false}, OutsideCase{kImgPng, 4, 23, false},
+                                OutsideCase{kImgBmp, 0xFFFFFFFFu, 23, false}, OutsideCase{kImgJpeg, 9, 23, false},
+                                OutsideCase{9, kImgTrueColor, 23, true}, OutsideCase{0, kImgGrey, 23, true}}) {
+        SCOPED_TRACE(std::to_string(c.format) + " " + std::to_string(c.kind));
+        const std::string file = dir_.file("x.out");
+        ImgExportRequest rq = request(c.format, c.kind, file);
+        disptest::ErrorLog log;
+        gProgress.clear();
+        EXPECT_EQ(LuImgExport(&rq), 1);
+        EXPECT_EQ(log.entries().size(), 1u);
+        EXPECT_TRUE(log.has(c.err, "Img"));
+        EXPECT_EQ(gProgress.empty(), !c.rendered);
+        EXPECT_NE(::access(file.c_str(), F_OK), 0);
+        EXPECT_TRUE(tempEmpty());
+    }
+}
+
+// Reports are summed in 64 bits: a range whose sum with the base passes 2^31 reports
+// rising values up to the largest one the callback takes, never a wrapped negative one.
+TEST_F(Export, ProgressNearTheTopOfItsRangeDoesNotWrap) {
+    for (u32 format : {kImgBmp, kImgPng}) {
+        SCOPED_TRACE(format);
+        ImgExportRequest rq = request(format, kImgTrueColor, dir_.file(format == kImgBmp ? "p.bmp" : "p.png"));
+        rq.progressBase = 2000000000;
+        rq.progressRange = 1000000000;
+        gProgress.clear();
+        ASSERT_EQ(LuImgExport(&rq), 0);
+        ASSERT_GE(gProgress.size(), 3u);
+        EXPECT_EQ(gProgress.back(), -1);
+        gProgress.pop_back();
+        EXPECT_EQ(gProgress.front(), 2000000000 + 50000000) << "5 %";
+        EXPECT_EQ(gProgress.back(), INT32_MAX) << "100 %";
+        for (size_t i = 1; i < gProgress.size(); ++i) EXPECT_GE(gProgress[i], gProgress[i - 1]);
+    }
+}
+
+// On a full disk the older file stays whole and the export answers 1; a FIFO (a printer
+// port) is written in place and stays a FIFO.
+TEST_F(Export, AFullDiskKeepsTheOlderFileAndAFifoIsWrittenInPlace) {
+    const std::string target = dir_.file("old.bmp");
+    const std::string older(200000, 'o');
+    imgtest::writeText(target, older);
+    {
+        imgtest::FileSizeLimit limit(20000);
+        ASSERT_TRUE(limit.ok());
+        ImgExportRequest rq = request(kImgBmp, kImgTrueColor, target);
+        EXPECT_EQ(LuImgExport(&rq), 1);
+    }
+    EXPECT_EQ(imgtest::text(target), older);
+    EXPECT_EQ(imgtest::run("ls -A '" + dir_.path() + "'"), "old.bmp");
+    for (u32 format : {kImgBmp, kImgPng}) {
+        SCOPED_TRACE(format);
+        imgtest::FifoReader fifo(dir_.file("port"));
+        ASSERT_TRUE(fifo.ok());
+        ImgExportRequest rq = request(format, kImgTrueColor, fifo.path());
+        EXPECT_EQ(LuImgExport(&rq), 0);
+        const auto& got = fifo.bytes();
+        ASSERT_GT(got.size(), 8u);
+        EXPECT_EQ(got[0], format == kImgBmp ? 'B' : 0x89);
+        EXPECT_TRUE(fifo.stillFifo());
+        std::remove(fifo.path().c_str());
+        EXPECT_TRUE(tempEmpty());
+    }
 }
 
 TEST_F(Export, TheStateIsAsBeforeAfterExportsAndFailures) {

@@ -67,12 +67,69 @@ TEST(PixelsToBmp, RowsGoBottomFirstSoTheImageIsUpright) {
               "srgb(255,255,255) srgb(0,0,0)");
 }
 
-TEST(PixelsToBmp, NullPixelsWriteNothingAndAnUnopenablePathFails) {
+struct RefusedCase {
+    const char* name;
+    int w, h;
+    bool pixels;
+    const char* file;
+};
+
+// Nothing a picture can be made of, or a row beyond what the header's 32 bits hold: 1, and
+// no file (an older one stays). The small buffer given is never read.
+TEST(PixelsToBmp, RefusedInputWritesNothing) {
     ScratchDir dir;
-    EXPECT_EQ(diOSRPixels2Bmp(2, 2, nullptr, dir.file("n.bmp").c_str()), 0);
-    EXPECT_TRUE(imgtest::bytes(dir.file("n.bmp")).empty());
     auto px = imgtest::rgba(2, 2, red);
-    EXPECT_EQ(diOSRPixels2Bmp(2, 2, px.data(), dir.file("no/such/x.bmp").c_str()), 1);
+    for (const RefusedCase c : {RefusedCase{"null pixels", 2, 2, false, "n.bmp"},
+                                RefusedCase{"negative height", 2, -1, true, "h.bmp"},
+                                RefusedCase{"negative width", -2, 2, true, "w.bmp"},
+                                RefusedCase{"a row beyond 4 GB", 1431655766, 1, true, "big.bmp"},
+                                RefusedCase{"rows beyond 4 GB", 1000000, 1500, true, "rows.bmp"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string f = dir.file(c.file);
+        EXPECT_EQ(diOSRPixels2Bmp(c.w, c.h, c.pixels ? px.data() : nullptr, f.c_str()), 1);
+        EXPECT_NE(::access(f.c_str(), F_OK), 0) << "no file";
+        imgtest::writeText(dir.file("old.bmp"), "older");
+        EXPECT_EQ(diOSRPixels2Bmp(c.w, c.h, c.pixels ? px.data() : nullptr, dir.file("old.bmp").c_str()), 1);
+        EXPECT_EQ(imgtest::text(dir.file("old.bmp")), "older");
+    }
+    EXPECT_EQ(imgtest::run("ls -A '" + dir.path() + "'"), "old.bmp");
+    EXPECT_EQ(diOSRPixels2Bmp(2, 2, px.data(), dir.file("no/such/x.bmp").c_str()), 1) << "an unopenable path";
+}
+
+// A write that fails half-way (a full disk) answers 1 and leaves the older file as it was,
+// with nothing beside it.
+TEST(PixelsToBmp, AFailedWriteKeepsTheOlderFile) {
+    ScratchDir dir;
+    const std::string f = dir.file("old.bmp");
+    const std::string older(5000, 'o');
+    imgtest::writeText(f, older);
+    auto px = imgtest::rgba(40, 40, red);
+    {
+        imgtest::FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_EQ(diOSRPixels2Bmp(40, 40, px.data(), f.c_str()), 1);
+        EXPECT_EQ(diOSRPixels2File(40, 40, px.data(), f.c_str()), 1);
+    }
+    EXPECT_EQ(imgtest::text(f), older);
+    EXPECT_EQ(imgtest::run("ls -A '" + dir.path() + "'"), "old.bmp");
+    // The file's permissions survive a successful replacement.
+    ASSERT_EQ(::chmod(f.c_str(), 0640), 0);
+    ASSERT_EQ(diOSRPixels2Bmp(40, 40, px.data(), f.c_str()), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(imgtest::identify(f), "40 40 BMP3");
+}
+
+TEST(PixelsToBmp, AFifoIsWrittenInPlace) {
+    ScratchDir dir;
+    imgtest::FifoReader fifo(dir.file("port"));
+    ASSERT_TRUE(fifo.ok());
+    auto px = imgtest::rgba(1, 1, red);
+    ASSERT_EQ(diOSRPixels2Bmp(1, 1, px.data(), fifo.path().c_str()), 0);
+    EXPECT_EQ(fifo.bytes().size(), 58u);
+    EXPECT_TRUE(fifo.stillFifo());
+    EXPECT_EQ(imgtest::run("ls -A '" + dir.path() + "'"), "port");
 }
 
 TEST(PixelsToFile, TheExtensionChoosesTheWriterWhateverItsCase) {
@@ -114,6 +171,21 @@ TEST(DepthToFile, LinesOfThreeNumbersWithADecimalPointInAnyLocale) {
               "1.500000 -2.000000 0.250000\n2.000000 -2.000000 0.500000\n2.500000 -2.000000 0.750000\n"
               "1.500000 -1.500000 1.000000\n2.000000 -1.500000 1.250000\n2.500000 -1.500000 1.500000\n");
     EXPECT_EQ(diOSRDepth2file(3, 2, 0.5, limits, heights, dir.file("no/x.txt").c_str()), 1);
+}
+
+TEST(DepthToFile, AFailedWriteKeepsTheOlderFile) {
+    ScratchDir dir;
+    const float limits[6] = {0, 9, 0, 9, 0, 1};
+    std::vector<float> heights(100 * 100, 0.5f);
+    const std::string f = dir.file("old.txt");
+    imgtest::writeText(f, "older");
+    {
+        imgtest::FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_EQ(diOSRDepth2file(100, 100, 0.5, limits, heights.data(), f.c_str()), 1);
+    }
+    EXPECT_EQ(imgtest::text(f), "older");
+    EXPECT_EQ(imgtest::run("ls -A '" + dir.path() + "'"), "old.txt");
 }
 
 TEST(DepthToBmp, GreyPixelsThroughTheOwnWriter) {

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <dirent.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -35,6 +36,7 @@
 #include "disp/plot.h"
 #include "output/plot_writer.h"
 #include "reset_globals.h"
+#include "scratch_files.h"
 
 extern char** environ;
 
@@ -314,6 +316,38 @@ protected:
             SCOPED_TRACE(rows[r].name);
             fmt.expectReadable(write(fmt, "hostile" + std::to_string(r), rows[r].change, rows[r].draw));
         }
+    }
+    // A write that fails half-way answers 1 and leaves an older file as it was, with nothing
+    // beside it; a FIFO (a printer port) is written in place and stays a FIFO.
+    void expectWholeOrNothing(const PlotFormat& fmt) {
+        const float a[2] = {10, 10}, b[2] = {150, 110};
+        const std::string name = std::string("older") + fmt.suffix, f = path(name), older(5000, 'o');
+        std::ofstream(f, std::ios::binary) << older;
+        plotWriterFailAt(2000);
+        DplotParam p = record();
+        i32 r = fmt.open(f.c_str(), &p);
+        diSetDspDev(fmt.device);
+        for (int i = 0; i < 3000 && r == 0; ++i) r = dev().devLine2(a, b);
+        if (r == 0) r = fmt.close();
+        plotWriterFailAt(-1);
+        EXPECT_EQ(r, 1);
+        EXPECT_EQ(slurp(f), older) << "the older file stays";
+        if (DIR* d = opendir(scratchDir().c_str())) {
+            while (const dirent* e = readdir(d))
+                EXPECT_NE(std::string(e->d_name).rfind("." + name, 0), 0u) << "left beside it: " << e->d_name;
+            closedir(d);
+        }
+        const std::string port = path(std::string("port") + fmt.suffix);
+        std::remove(port.c_str());
+        imgtest::FifoReader fifo(port);
+        ASSERT_TRUE(fifo.ok());
+        ASSERT_EQ(fmt.open(port.c_str(), &p), 0);
+        diSetDspDev(fmt.device);
+        EXPECT_EQ(dev().devLine2(a, b), 0);
+        EXPECT_EQ(fmt.close(), 0);
+        EXPECT_GT(fifo.bytes().size(), 10u);
+        EXPECT_TRUE(fifo.stillFifo());
+        std::remove(port.c_str());
     }
     static DspDevTable& dev() { return QmDispPubVars::get()->dev.dev; }
     static float lineScale() { return QmDispPubVars::get()->plot.lineScale; }

@@ -121,4 +121,57 @@ TEST_F(Plots, FailedPlotsLeaveNoFileAndSayWhy) {
     EXPECT_EQ(LgPrintActive, 0);
 }
 
+struct WholeCase {
+    const char* name;
+    i32 (*plot)(const char* file);   // 0 on success
+    bool answers;                   // the entry tells a failure (the PCL and TIFF plots only log it)
+    unsigned char first;            // the file's first byte
+};
+
+const WholeCase kWholeCases[] = {
+    {"PlotBmp", PlotBmp, true, 'B'},
+    {"PlotSheetBmp", [](const char* f) { return PlotSheetBmp(f, 100, 60); }, true, 'B'},
+    {"PlotTiffForVrel", PlotTiffForVrel, true, 'M'},
+    {"PlotPcl", [](const char* f) {
+         PlotPcl(f);
+         return 0;
+     }, false, 0x1B},
+    {"PlotTiff", [](const char* f) {
+         PlotTiff(f);
+         return 0;
+     }, false, 'M'},
+};
+
+// A write that fails half-way (a full disk) leaves the older file whole with nothing beside
+// it; a FIFO (a printer port) is written in place and stays a FIFO.
+TEST_F(Plots, AFullDiskKeepsTheOlderFileAndAFifoIsWrittenInPlace) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    const std::string older(5000, 'o');
+    for (const WholeCase& c : kWholeCases) {
+        SCOPED_TRACE(c.name);
+        const std::string f = dir.file("old.plot");
+        imgtest::writeText(f, older);
+        i32 r = 0;
+        {
+            imgtest::FileSizeLimit limit(4000);
+            ASSERT_TRUE(limit.ok());
+            r = c.plot(f.c_str());
+        }
+        if (c.answers) {
+            EXPECT_EQ(r, 1);
+        }
+        EXPECT_EQ(imgtest::text(f), older) << "the older file stays";
+        EXPECT_EQ(imgtest::run("ls -A '" + dir.path() + "'"), "old.plot") << "nothing beside it";
+
+        imgtest::FifoReader fifo(dir.file("port"));
+        ASSERT_TRUE(fifo.ok());
+        EXPECT_EQ(c.plot(fifo.path().c_str()), 0);
+        const auto& got = fifo.bytes();
+        ASSERT_GT(got.size(), 8u);
+        EXPECT_EQ(got[0], c.first);
+        EXPECT_TRUE(fifo.stillFifo());
+        std::remove(fifo.path().c_str());
+    }
+}
+
 }  // namespace

@@ -1,8 +1,14 @@
 // Scratch files for the image tests and the real readers that check them.
 #pragma once
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <csignal>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -64,6 +70,89 @@ std::vector<unsigned char> rgba(int w, int h, F f) {
             for (int k = 0; k < 4; ++k) px[(static_cast<size_t>(y) * w + x) * 4 + k] = c[k];
         }
     return px;
+}
+
+// Files of this process may not grow beyond limit bytes for the life of the object: writes
+// beyond it fail as on a full disk (SIGXFSZ is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldSig_ = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit l = old_;
+        l.rlim_cur = limit;
+        set_ = setrlimit(RLIMIT_FSIZE, &l) == 0;
+    }
+    ~FileSizeLimit() {
+        if (set_) setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldSig_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    bool ok() const { return set_; }
+
+private:
+    struct rlimit old_ {};
+    void (*oldSig_)(int) = SIG_DFL;
+    bool set_ = false;
+};
+
+// A FIFO at path with a reader that collects everything written into it until the writer
+// closes it; bytes() waits for that.
+class FifoReader {
+public:
+    explicit FifoReader(std::string path) : path_(std::move(path)) {
+        made_ = mkfifo(path_.c_str(), 0600) == 0;
+        if (made_) reader_ = std::thread([this] {
+                const int fd = ::open(path_.c_str(), O_RDONLY);
+                if (fd < 0) return;
+                char buf[65536];
+                for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) got_.insert(got_.end(), buf, buf + n);
+                ::close(fd);
+                done_ = true;
+            });
+    }
+    ~FifoReader() { finish(); }
+    FifoReader(const FifoReader&) = delete;
+    FifoReader& operator=(const FifoReader&) = delete;
+    bool ok() const { return made_; }
+    const std::string& path() const { return path_; }
+    // What was written, once the writer has closed the FIFO.
+    const std::vector<unsigned char>& bytes() {
+        finish();
+        return got_;
+    }
+    // Whether the FIFO is still a FIFO (it was not replaced or removed).
+    bool stillFifo() const {
+        struct stat st {};
+        return lstat(path_.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
+    }
+
+private:
+    void finish() {
+        if (!reader_.joinable()) return;
+        // A writer that never came: open the FIFO until the reader has seen an end.
+        while (!done_) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+            usleep(1000);
+        }
+        reader_.join();
+    }
+    std::string path_;
+    bool made_ = false;
+    std::thread reader_;
+    std::atomic<bool> done_{false};
+    std::vector<unsigned char> got_;
+};
+
+// A file of the given text, written by the test.
+inline void writeText(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+inline std::string text(const std::string& path) {
+    const std::vector<unsigned char> b = bytes(path);
+    return std::string(b.begin(), b.end());
 }
 
 }  // namespace imgtest

@@ -14,6 +14,7 @@
 #include "disp/callbacks.h"
 #include "disp/output.h"
 #include "RT/image_library.h"
+#include "RT/magick_files.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 
@@ -113,10 +114,8 @@ i32 diImageLoad(i32 limitToGL, DimageRec* rec) {
     if (rec->loaded && rec->pixels && samePixels(now, rec->stat)) return 0;
     rec->stat = now;
 
-    ImageInfo* info = CloneImageInfo(nullptr);
     ExceptionInfo* ex = AcquireExceptionInfo();
-    CopyMagickString(info->filename, rec->name, MaxTextExtent);
-    Image* img = ReadImage(info, ex);
+    Image* img = diMagickReadFile(rec->name, false, ex);
     i32 result = 1;
     if (!img) {
         diImageReportUnreadable(rec->name);
@@ -147,6 +146,5 @@ i32 diImageLoad(i32 limitToGL, DimageRec* rec) {
     }
     if (result != 0) rec->stat = DimageStat{0, 0, 0};
     DestroyExceptionInfo(ex);
-    DestroyImageInfo(info);
     return result;
 }

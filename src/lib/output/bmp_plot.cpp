@@ -87,12 +87,12 @@ i32 bmpPlot(const char* file, const double* sheet) {
     diPlotRasterCap(&w, &h);
     RasterImage img;
     if (!diPlotRender(w, h, p.plotTiffBackground, img)) return kRenderFailed;
-    FILE* f = diPlotOpen(file);
-    if (!f) {
+    ReplaceFile f;
+    if (!diPlotOpen(f, file)) {
         diPlotFail(3, file);
         return kOpenFailed;
     }
-    return diPlotClose(f, file, diPlotWriteBmp(f, img)) ? 0 : kOpenFailed;
+    return diPlotClose(f, file, diPlotWriteBmp(f.stream(), img)) ? 0 : kOpenFailed;
 }
 }  // namespace
 
@@ -118,12 +118,12 @@ i32 PlotTiffForVrel(const char* file) {
     i32 r = kRenderFailed;
     RasterImage img;
     if (w >= 1 && h >= 1 && diPlotRender(w, h, 1, img)) {
-        FILE* f = diPlotOpen(file);
-        if (!f) {
+        ReplaceFile f;
+        if (!diPlotOpen(f, file)) {
             diPlotFail(3, file);
             r = kOpenFailed;
         } else {
-            r = diPlotClose(f, file, diPlotWriteTiff(f, img, p.plotRotation, p.plotDpi)) ? 0 : kOpenFailed;
+            r = diPlotClose(f, file, diPlotWriteTiff(f.stream(), img, p.plotRotation, p.plotDpi)) ? 0 : kOpenFailed;
         }
     }
     LgPrintActive = printActive;

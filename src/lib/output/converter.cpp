@@ -17,6 +17,7 @@ extern char** environ;
 
 namespace {
 std::string gName = "gdal_translate";
+long long gLimitOverride = -1;
 
 long long nowMs() {
     timespec t{};
@@ -36,6 +37,12 @@ std::vector<char*> childEnv(std::vector<std::string>& keep) {
     return out;
 }
 
+// Whether the process has ended, without reaping it.
+bool exited(pid_t pid) {
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == pid;
+}
+
 std::string lastLine(const std::string& text) {
     std::string t = text;
     while (!t.empty() && (t.back() == '\n' || t.back() == '\r' || t.back() == ' ')) t.pop_back();
@@ -47,7 +54,16 @@ std::string lastLine(const std::string& text) {
 void diImgConverterName(const char* name) { gName = name ? name : "gdal_translate"; }
 const char* diImgConverterNameInUse() { return gName.c_str(); }
 
-ConverterResult diImgRunConverter(const std::vector<std::string>& args, void (*progress)(int), int waitMs) {
+void diImgConverterLimitOverride(long long ms) { gLimitOverride = ms; }
+
+long long diImgConverterLimitMs(unsigned w, unsigned h) {
+    if (gLimitOverride >= 0) return gLimitOverride;
+    const double megapixels = double(w) * double(h) / 1e6;
+    return 60000 + static_cast<long long>(megapixels * 1000.0);
+}
+
+ConverterResult diImgRunConverter(const std::vector<std::string>& args, void (*progress)(int), int waitMs,
+                                  long long limitMs) {
     ConverterResult res;
     if (args.empty()) {
         res.cause = "no converter";
@@ -91,50 +107,89 @@ ConverterResult diImgRunConverter(const std::vector<std::string>& args, void (*p
         return res;
     }
 
-    // Block on the pipes until both are closed: progress from standard output, the cause
-    // from standard error (its last 4 KB).
+    // Progress from standard output until it ends or the process does; standard error is
+    // read for the cause (its last 4 KB) as it comes, never waited for.
+    fcntl(out[0], F_SETFL, fcntl(out[0], F_GETFL) | O_NONBLOCK);
+    fcntl(err[0], F_SETFL, fcntl(err[0], F_GETFL) | O_NONBLOCK);
     ConverterProgress prog;
     auto report = [&](int k) {
         if (progress) progress(k);
     };
     std::string errText;
-    pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-    int open = 2;
     char buf[16384];
-    while (open > 0) {
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        for (pollfd& f : fds) {
-            if (f.fd < 0 || !(f.revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            const ssize_t n = read(f.fd, buf, sizeof buf);
-            if (n <= 0) {
-                if (n < 0 && errno == EINTR) continue;
-                close(f.fd);
-                f.fd = -1;
-                --open;
+    int outFd = out[0], errFd = err[0];
+    // Reads what is waiting on fd; false once it has ended (closed and set to -1).
+    auto take = [&](int& fd, bool isOut) {
+        for (;;) {
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n > 0) {
+                if (isOut) {
+                    prog.feed(buf, static_cast<size_t>(n), report);
+                } else {
+                    errText.append(buf, static_cast<size_t>(n));
+                    if (errText.size() > 4096) errText.erase(0, errText.size() - 4096);
+                }
+                if (static_cast<size_t>(n) < sizeof buf) return true;
                 continue;
             }
-            if (f.fd == out[0]) {
-                prog.feed(buf, static_cast<size_t>(n), report);
-            } else {
-                errText.append(buf, static_cast<size_t>(n));
-                if (errText.size() > 4096) errText.erase(0, errText.size() - 4096);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+            close(fd);
+            fd = -1;
+            return false;
+        }
+    };
+    const long long deadline = nowMs() + (limitMs > 0 ? limitMs : 0);
+    bool ended = false, overTime = false;
+    while (outFd >= 0) {
+        if (exited(pid)) {
+            ended = true;
+            break;
+        }
+        const long long left = deadline - nowMs();
+        if (left <= 0) {
+            overTime = true;
+            break;
+        }
+        pollfd fds[2] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}};
+        // Short turns: the process's end is asked between them.
+        const int r = poll(fds, errFd >= 0 ? 2 : 1, static_cast<int>(left < 100 ? left : 100));
+        if (r < 0 && errno != EINTR) break;
+        if (r <= 0) continue;
+        if (errFd >= 0 && fds[1].revents) take(errFd, false);
+        if (fds[0].revents) take(outFd, true);
+    }
+    // What is still waiting in the pipes: the last progress and the cause.
+    if (outFd >= 0) take(outFd, true);
+    if (errFd >= 0) take(errFd, false);
+    prog.finish(report);
+
+    if (!ended && !overTime) {
+        // Standard error is still read meanwhile: a converter writing its last words there
+        // is not held by a full pipe.
+        const long long until = nowMs() + waitMs;
+        while (!(ended = exited(pid)) && nowMs() < until) {
+            pollfd f{errFd, POLLIN, 0};
+            if (errFd < 0) {
+                usleep(5000);
+            } else if (poll(&f, 1, 5) > 0) {
+                take(errFd, false);
             }
         }
     }
-    for (pollfd& f : fds)
-        if (f.fd >= 0) close(f.fd);
-    prog.finish(report);
-
+    // The process group goes with it: a child left behind may still hold the pipes or write
+    // the output. The exited process is not reaped yet, so its number names no other group.
+    kill(-pid, SIGKILL);
     int status = 0;
-    pid_t done = 0;
-    const long long until = nowMs() + waitMs;
-    while ((done = waitpid(pid, &status, WNOHANG)) == 0 && nowMs() < until) usleep(5000);
-    if (done == 0) {
-        kill(-pid, SIGKILL);
-        waitpid(pid, &status, 0);
+    pid_t done;
+    while ((done = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {}
+    for (int fd : {outFd, errFd})
+        if (fd >= 0) close(fd);
+    if (overTime) {
+        res.cause = "the converter did not end within " + std::to_string(limitMs / 1000) + " s and was stopped";
+        return res;
+    }
+    if (!ended) {
         res.cause = "the converter did not end after its output and was stopped";
         return res;
     }

@@ -49,10 +49,16 @@ struct ConverterResult {
 
 // Runs the converter with the argument vector args (args[0] the program: a path, or a name
 // looked up on PATH) and GDAL_PAM_ENABLED=NO, standard input from /dev/null, standard output
-// read for progress, standard error kept for the cause. After its output ends the child has
-// waitMs to exit before its process group is killed.
+// read for progress, standard error kept for the cause. Reading ends when the output ends or
+// the process does; the process then has waitMs to end. Its process group is killed when it
+// has not ended by then or within limitMs in all, and when it ends (what it left behind).
 ConverterResult diImgRunConverter(const std::vector<std::string>& args, void (*progress)(int percent),
-                                  int waitMs = 1000);
+                                  int waitMs = 1000, long long limitMs = 60000);
+// The limit of a conversion of an image of w x h pixels: a minute and a second a megapixel,
+// or what the test seam below set.
+long long diImgConverterLimitMs(unsigned w, unsigned h);
+// Test seam: the limit of every conversion (negative: the computed one).
+void diImgConverterLimitOverride(long long ms);
 // Test seam: the converter's name (null: "gdal_translate").
 void diImgConverterName(const char* name);
 const char* diImgConverterNameInUse();

@@ -6,11 +6,10 @@
 #include "disp/image.h"
 #include "norx_core.h"
 #include "RT/image_library.h"
+#include "RT/magick_files.h"
 
 i32 diImageSave(const char* path, i32 w, i32 h, const unsigned char* pixels) {
     if (!path || !pixels || w < 1 || h < 1) return 1;
-    // A path the image library would cut names another file.
-    if (std::strlen(path) >= MaxTextExtent) return 1;
     diMagickStart();
     // The image library asserts instead of failing when its policy refuses the size.
     if (!diMagickSizeAllowed(w, h)) return 1;
@@ -26,12 +25,7 @@ i32 diImageSave(const char* path, i32 w, i32 h, const unsigned char* pixels) {
     i32 r = 1;
     if (im) {
         TransformImageColorspace(im, sRGBColorspace);
-        ImageInfo* info = CloneImageInfo(nullptr);
-        CopyMagickString(im->filename, path, MaxTextExtent);
-        CopyMagickString(info->filename, path, MaxTextExtent);
-        r = WriteImage(info, im) == MagickTrue && im->exception.severity < ErrorException ? 0 : 1;
-        if (r) InheritException(ex, &im->exception);
-        DestroyImageInfo(info);
+        r = diMagickWriteFile(im, path, ex) ? 0 : 1;
         DestroyImage(im);
     }
     if (r) CatchException(ex);

@@ -8,52 +8,47 @@
 #include "disp/image.h"
 #include "norx_core.h"
 #include "RT/image_library.h"
+#include "RT/magick_files.h"
 
 namespace {
 bool hostReads(const char* path) { return LgDspPtrs.dspHostImageTest && LgDspPtrs.dspHostImageTest(path) == 1; }
 
-// The image info for a readable file whose name the image library keeps whole; null otherwise
-// (reported).
-ImageInfo* infoFor(const char* path) {
-    if (access(path, R_OK) != 0 || std::strlen(path) >= MaxTextExtent) {
-        diImageReportUnreadable(path);
-        return nullptr;
-    }
-    diMagickStart();
-    ImageInfo* info = CloneImageInfo(nullptr);
-    CopyMagickString(info->filename, path, MaxTextExtent);
-    return info;
+// Whether the file can be read; reported when not.
+bool readable(const char* path) {
+    if (*path && access(path, R_OK) == 0) return true;
+    diImageReportUnreadable(path);
+    return false;
 }
 }  // namespace
 
 i32 diImageSize(const char* file, i32* width, i32* height) {
     if (!file || !width || !height) return 1;
     if (hostReads(file)) return LgDspPtrs.dspHostImageSize(file, width, height);
-    ImageInfo* info = infoFor(file);
-    if (!info) return 1;
+    if (!readable(file)) return 1;
     ExceptionInfo* ex = AcquireExceptionInfo();
-    Image* img = PingImage(info, ex);
-    const bool ok = img != nullptr;
+    Image* img = diMagickReadFile(file, true, ex);
+    // A file of no pixels (or more than the answer holds) is no image.
+    const bool ok = img && img->columns >= 1 && img->rows >= 1 && img->columns <= 0x7fffffff &&
+                    img->rows <= 0x7fffffff;
     if (ok) {
         *width = static_cast<i32>(img->columns);
         *height = static_cast<i32>(img->rows);
-        DestroyImage(img);
-    } else {
+    }
+    if (img) DestroyImage(img);
+    if (!ok) {
         CatchException(ex);
         diImageReportUnreadable(file);
     }
     DestroyExceptionInfo(ex);
-    DestroyImageInfo(info);
     return ok ? 0 : 1;
 }
 
 i32 diImgArrayLoad(const char* path, i32* width, i32* height, u8*** out) {
     if (!path || !width || !height) return 1;
     if (hostReads(path)) return LgDspPtrs.dspHostImageArray(path, width, height, out);
-    ImageInfo* info = infoFor(path);
-    if (!info) return 1;
+    if (!readable(path)) return 1;
     ExceptionInfo* ex = AcquireExceptionInfo();
-    Image* img = ReadImage(info, ex);
+    Image* img = diMagickReadFile(path, false, ex);
     i32 r = 1;
     if (!img) {
         CatchException(ex);
@@ -88,6 +83,5 @@ i32 diImgArrayLoad(const char* path, i32* width, i32* height, u8*** out) {
         DestroyImage(img);
     }
     DestroyExceptionInfo(ex);
-    DestroyImageInfo(info);
     return r;
 }

@@ -1,5 +1,6 @@
 // Image export: the active view rendered once off-screen, written as the library's own BMP,
-// and for the other formats handed to the converter, which writes beside the target.
+// and for the other formats handed to the converter, whose checked output is then put over
+// the target.
 #include "disp/imgexport.h"
 
 #include <epoxy/gl.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,6 +37,8 @@
 #include "norx_gl.h"
 #include "output/converter.h"
 #include "output/img_export_bmp.h"
+#include "RT/magick_files.h"
+#include "core/util/replace_file.h"
 
 namespace {
 constexpr int kMsgTooLargeForBmp = 7;
@@ -55,10 +59,18 @@ u32 nextPow2(u32 v) {
 
 void toHost(const char* text) { LgDspPtrs.dspStatusMsg(text, 1); }
 
+// The value reported at percent of the request's range: summed in 64 bits and held to what
+// the callback takes, so a range near the top of the numbers never wraps.
+i32 progressValue(const ImgExportRequest& rq, double percent) {
+    const long long v = static_cast<long long>(rq.progressBase) +
+                        static_cast<long long>(static_cast<double>(rq.progressRange) * percent / 100.0);
+    return static_cast<i32>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+}
+
 struct Progress {
     const ImgExportRequest* rq;
     void at(double percent) const {
-        if (rq->progress) rq->progress(rq->progressBase + static_cast<i32>(rq->progressRange * percent / 100.0));
+        if (rq->progress) rq->progress(progressValue(*rq, percent));
     }
     void done() const {
         at(100.0);
@@ -78,12 +90,16 @@ struct Kept {
     i32 escapeDisable;
 };
 
-BmpKind kindFor(const ImgExportRequest& rq, bool palette) {
-    if (palette) return BmpKind::Palette8;
-    switch (rq.colorKind) {
-        case kImgGrey: return BmpKind::Grey8;
-        case kImgBlackWhite: return BmpKind::Dither1;
-        default: return BmpKind::Rgb24;
+// The one mapping of a colour kind to the BMP written for it, which also decides the bytes a
+// pixel is read back in; false for a kind outside the table. palette: the converter is handed
+// 256 colours.
+bool bmpKindOf(u32 colorKind, bool palette, BmpKind& kind) {
+    switch (colorKind) {
+        case kImgTrueColor:
+        case kImgPalette: kind = palette ? BmpKind::Palette8 : BmpKind::Rgb24; return true;
+        case kImgBlackWhite: kind = BmpKind::Dither1; return true;
+        case kImgGrey: kind = BmpKind::Grey8; return true;
+        default: return false;
     }
 }
 
@@ -98,7 +114,7 @@ void areaOf(const ImgExportRequest& rq, const DviewRec& v, double a[4]) {
 
 class ExportJob {
 public:
-    explicit ExportJob(ImgExportRequest& rq) : rq_(rq), prog_{&rq} {}
+    ExportJob(ImgExportRequest& rq, BmpKind kind) : rq_(rq), kind_(kind), prog_{&rq} {}
 
     // Renders the picture into px; false (logged) when it cannot.
     bool render(ExportPixels& px) {
@@ -223,7 +239,7 @@ private:
         const i32 tw = static_cast<i32>(nextPow2(rq_.width)), th = static_cast<i32>(nextPow2(rq_.height));
         px.width = W;
         px.height = H;
-        px.bytesPerPixel = rq_.colorKind <= kImgPalette ? 3 : 1;
+        px.bytesPerPixel = diImgBmpPixelBytes(kind_);
         px.data.assign(static_cast<size_t>(W) * H * px.bytesPerPixel, 0);
         prog_.at(10);
         // Without frame buffers the target is the window, which the size limit keeps the
@@ -259,36 +275,34 @@ private:
     }
 
     ImgExportRequest& rq_;
+    BmpKind kind_;   // what the pixels are read back for
     Progress prog_;
     Kept kept_{};
 };
 
 bool writeFile(const std::string& path, const std::vector<u8>& bytes) {
-    FILE* f = LuFileOpen(path.c_str(), "wb+");
-    if (!f) return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    return diWriteWhole(path.c_str(), bytes.data(), bytes.size());
 }
 
 struct Conversion {
     const char* driver;
     std::vector<std::string> options;
-    bool palette;   // the BMP handed over has 256 colours
+    bool palette;        // the BMP handed over has 256 colours
+    const char* coder;   // the image library's name of what the converter writes
+    const char* suffix;  // the converter's output file ends so
 };
 
 bool conversionFor(const ImgExportRequest& rq, Conversion& c) {
     const bool pal = rq.colorKind == kImgPalette;
     switch (rq.format) {
-        case kImgBmp: c = {"BMP", {}, pal}; return true;
+        case kImgBmp: c = {"BMP", {}, pal, "BMP", ".bmp"}; return true;
         // The GIF driver takes one band: true colour is reduced to a palette first.
-        case kImgGif: c = {"GIF", {}, pal || rq.colorKind == kImgTrueColor}; return true;
-        case kImgPng: c = {"PNG", {}, pal}; return true;
-        case kImgTiff: c = {"GTiff", {}, pal}; return true;
+        case kImgGif: c = {"GIF", {}, pal || rq.colorKind == kImgTrueColor, "GIF", ".gif"}; return true;
+        case kImgPng: c = {"PNG", {}, pal, "PNG", ".png"}; return true;
+        case kImgTiff: c = {"GTiff", {}, pal, "TIFF", ".tif"}; return true;
         case kImgJpeg: {
             const u32 q = rq.quality < 10 ? 10 : rq.quality > 100 ? 100 : rq.quality;
-            c = {"JPEG", {}, pal};
+            c = {"JPEG", {}, pal, "JPEG", ".jpg"};
             if (pal) c.options = {"-expand", "rgb"};
             if (rq.colorKind == kImgBlackWhite) c.options = {"-expand", "gray"};
             c.options.push_back("-co");
@@ -297,12 +311,6 @@ bool conversionFor(const ImgExportRequest& rq, Conversion& c) {
         }
         default: return false;
     }
-}
-
-std::string extensionOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const size_t dot = path.find_last_of('.');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(dot) : "";
 }
 
 // A fresh file name made from the pattern (its XXXXXX replaced); the file is made and left
@@ -325,7 +333,12 @@ i32 runJob(ImgExportRequest& rq) {
         return 1;
     }
     target = abs;
-    ExportJob job(rq);
+    BmpKind kind;
+    if (!bmpKindOf(rq.colorKind, false, kind)) {
+        LuErrLogNum(LuImgErrID(), kErrFormat, ("colour kind " + std::to_string(rq.colorKind)).c_str());
+        return 1;
+    }
+    ExportJob job(rq, kind);
     Conversion conv{};
     const bool known = conversionFor(rq, conv);
     ExportPixels px;
@@ -333,7 +346,7 @@ i32 runJob(ImgExportRequest& rq) {
 
     if (rq.format == kImgBmp && rq.colorKind != kImgPalette) {
         std::vector<u8> bytes;
-        const bool ok = diImgBmpEncode(px, kindFor(rq, false), bytes) && writeFile(target, bytes);
+        const bool ok = diImgBmpEncode(px, kind, bytes) && writeFile(target, bytes);
         if (!ok) LuErrLogSys(LuImgErrID(), kErrRender, target.c_str());
         prog.done();
         return ok ? 0 : 1;
@@ -353,20 +366,21 @@ i32 runJob(ImgExportRequest& rq) {
         return 1;
     }
     std::vector<u8> bytes;
-    if (!diImgBmpEncode(px, kindFor(rq, conv.palette), bytes) || !writeFile(bmp, bytes)) {
+    bmpKindOf(rq.colorKind, conv.palette, kind);
+    if (!diImgBmpEncode(px, kind, bytes) || !writeFile(bmp, bytes)) {
         std::remove(bmp.c_str());
         LuErrLogSys(LuImgErrID(), kErrTemp, bmp.c_str());
         return 1;
     }
-    // Converted beside the target, renamed onto it only when the converter succeeded: a
-    // failure leaves an older file as it was.
-    const std::string ext = extensionOf(target);
-    const size_t slash = target.find_last_of('/');
-    const std::string out = makeTemp(target.substr(0, slash + 1) + "." + target.substr(slash + 1) + ".XXXXXX" + ext,
-                                     static_cast<int>(ext.size()));
+    // Converted in the temporary folder and put over the target only when the converter
+    // succeeded and what it wrote is a picture of the asked format: a converter that exits 0
+    // on a full disk leaves an older file as it was. A device or a FIFO target is written in
+    // place.
+    const std::string out = makeTemp(std::string(LgPathTemp) + "/disp-export-XXXXXX" + conv.suffix,
+                                     static_cast<int>(std::strlen(conv.suffix)));
     if (out.empty()) {
         std::remove(bmp.c_str());
-        LuErrLogSys(LuImgErrID(), kErrTemp, target.c_str());
+        LuErrLogSys(LuImgErrID(), kErrTemp, LgPathTemp);
         return 1;
     }
     std::remove(out.c_str());   // the converter makes it anew
@@ -382,18 +396,20 @@ i32 runJob(ImgExportRequest& rq) {
     const ConverterResult r = diImgRunConverter(args, [](int k) {
         const double p = k * 0.35 + 65.0;
         if (current && current->progress) {
-            current->progress(current->progressBase + static_cast<i32>(current->progressRange * p / 100.0));
+            current->progress(progressValue(*current, p));
             if (k == 100) current->progress(-1);
         }
         ended = k == 100;
-    });
+    }, 1000, diImgConverterLimitMs(rq.width, rq.height));
     current = nullptr;
     std::remove(bmp.c_str());
-    bool ok = r.ok;
-    if (ok && std::rename(out.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) {
-        std::remove(out.c_str());
-        const std::string cause = r.ok ? std::string("cannot replace ") + target + ": " + std::strerror(errno) : r.cause;
+    std::string cause = r.cause;
+    if (r.ok && !diMagickFileIs(out.c_str(), conv.coder))
+        cause = std::string("the converter's output is no ") + conv.coder + " image";
+    else if (r.ok && !diCopyWhole(out.c_str(), target.c_str()))
+        cause = std::string("cannot replace ") + target + ": " + std::strerror(errno);
+    std::remove(out.c_str());
+    if (!cause.empty()) {
         LuErrLogNum(LuImgErrID(), r.cause.rfind("cannot start", 0) == 0 ? kErrNoConverter : kErrConverter,
                     cause.c_str());
         return 1;
@@ -438,7 +454,9 @@ i32 LuImgExport(ImgExportRequest* rq) {
         toHost(text);
         return 1;
     }
-    const double bytes = double(rq->width) * rq->height * (rq->colorKind <= kImgPalette ? 3 : 1) + 54;
+    BmpKind kind;
+    const int pixelBytes = bmpKindOf(rq->colorKind, false, kind) ? diImgBmpPixelBytes(kind) : 3;
+    const double bytes = double(rq->width) * rq->height * pixelBytes + 54;
     if (bytes > 4294967296.0) {
         toHost(LuMsg(LuImgMsgID(), kMsgTooLargeForBmp));
         return 1;

@@ -88,12 +88,17 @@ i32 diImgBmpStride(BmpKind kind, i32 w) {
     }
 }
 
+i32 diImgBmpPixelBytes(BmpKind kind) { return kind == BmpKind::Rgb24 || kind == BmpKind::Palette8 ? 3 : 1; }
+
 i32 diImgBmpOffset(BmpKind kind) {
     return kind == BmpKind::Rgb24 ? 54 : kind == BmpKind::Dither1 ? 62 : 1078;
 }
 
 bool diImgBmpEncode(const ExportPixels& px, BmpKind kind, std::vector<u8>& out) {
     const i32 w = px.width, h = px.height;
+    if (w < 0 || h < 0 || px.bytesPerPixel != diImgBmpPixelBytes(kind) ||
+        px.data.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * static_cast<size_t>(px.bytesPerPixel))
+        return false;
     const i32 stride = diImgBmpStride(kind, w), offset = diImgBmpOffset(kind);
     const size_t image = static_cast<size_t>(stride) * h;
     std::vector<u8> pal, idx;

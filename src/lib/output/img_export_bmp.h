@@ -16,8 +16,11 @@ struct ExportPixels {
 
 enum class BmpKind { Rgb24, Grey8, Palette8, Dither1 };
 
+// The bytes a pixel of the kind is read back in: 3 (BGR) for the colour kinds, 1 (grey) else.
+i32 diImgBmpPixelBytes(BmpKind kind);
 // The header and the pixel rows of a BMP of the kind; false when the pixels cannot be made
-// (for the palette, the image library's quantization failed).
+// (pixels not read back for the kind; for the palette, the image library's quantization
+// failed).
 bool diImgBmpEncode(const ExportPixels& px, BmpKind kind, std::vector<u8>& out);
 // Row stride and pixel-data offset of a kind, as the header states them.
 i32 diImgBmpStride(BmpKind kind, i32 width);

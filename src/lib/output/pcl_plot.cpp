@@ -78,12 +78,12 @@ void PlotPcl(const char* file) {
     RasterImage img;
     if (!diPlotRender(w, h, 1, img)) return;
     diPlotPixelPass(img);
-    FILE* f = diPlotOpen(file);
-    if (!f) {
+    ReplaceFile f;
+    if (!diPlotOpen(f, file)) {
         diPlotFail(3, file);
         return;
     }
-    diPlotClose(f, file, diPlotWritePcl(f, img));
+    diPlotClose(f, file, diPlotWritePcl(f.stream(), img));
 }
 
 void PlotTiff(const char* file) {
@@ -93,10 +93,10 @@ void PlotTiff(const char* file) {
     RasterImage img;
     if (!diPlotRender(w, h, LgPlotParam.plotTiffBackground, img)) return;
     diPlotPixelPass(img);
-    FILE* f = diPlotOpen(file);
-    if (!f) {
+    ReplaceFile f;
+    if (!diPlotOpen(f, file)) {
         diPlotFail(3, file);
         return;
     }
-    diPlotClose(f, file, diPlotWriteTiff(f, img, LgPlotParam.plotRotation, LgPlotParam.plotDpi));
+    diPlotClose(f, file, diPlotWriteTiff(f.stream(), img, LgPlotParam.plotRotation, LgPlotParam.plotDpi));
 }

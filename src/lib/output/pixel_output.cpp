@@ -8,6 +8,7 @@
 
 #include "disp/image.h"
 #include "norx_core.h"
+#include "core/util/replace_file.h"
 
 namespace {
 void put16(u8* p, unsigned v) {
@@ -34,15 +35,17 @@ bool writeAll(FILE* f, const void* p, size_t n) { return std::fwrite(p, 1, n, f)
 }  // namespace
 
 i32 diOSRPixels2Bmp(i32 w, i32 h, const unsigned char* pixels, const char* path) {
-    if (!pixels) return 0;
-    if (!path || w < 0) return 1;
-    FILE* f = LuFileOpen(path, "wb");
-    if (!f) return 1;
-    const unsigned pad = static_cast<unsigned>(w % 4);
-    const unsigned rowBytes = 3u * static_cast<unsigned>(w) + pad;
-    const unsigned rows = h > 0 ? static_cast<unsigned>(h) : 0u;
+    // A header-only file would stand where the caller expects a picture.
+    if (!pixels || !path || w < 0 || h < 0) return 1;
+    const size_t pad = static_cast<size_t>(w % 4);
+    const size_t rowBytes = 3 * static_cast<size_t>(w) + pad;
+    const size_t fileSize = 54 + static_cast<size_t>(h) * rowBytes;
+    // The header holds the size in 32 bits.
+    if (fileSize > 0xFFFFFFFFu) return 1;
+    ReplaceFile f;
+    if (!f.open(path, "wb")) return 1;
     u8 head[54] = {'B', 'M'};
-    put32(head + 2, 54u + rows * rowBytes);
+    put32(head + 2, static_cast<unsigned>(fileSize));
     put32(head + 10, 54);
     put32(head + 14, 40);
     put32(head + 18, static_cast<unsigned>(w));
@@ -51,24 +54,19 @@ i32 diOSRPixels2Bmp(i32 w, i32 h, const unsigned char* pixels, const char* path)
     put16(head + 28, 24);
     put32(head + 38, 3780);
     put32(head + 42, 3780);
-    bool ok = writeAll(f, head, sizeof head);
+    bool ok = writeAll(f.stream(), head, sizeof head);
     std::vector<u8> row(rowBytes, 0);
-    for (unsigned y = 0; ok && y < rows; ++y) {
-        const unsigned char* src = pixels + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-        for (i32 x = 0; x < w; ++x) {
+    for (size_t y = 0; ok && y < static_cast<size_t>(h); ++y) {
+        const unsigned char* src = pixels + y * static_cast<size_t>(w) * 4;
+        for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
             row[3 * x] = src[4 * x + 2];
             row[3 * x + 1] = src[4 * x + 1];
             row[3 * x + 2] = src[4 * x];
         }
-        ok = writeAll(f, row.data(), rowBytes);
+        ok = writeAll(f.stream(), row.data(), rowBytes);
     }
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) {
-        // A cut file would read as a damaged image.
-        std::remove(path);
-        return 1;
-    }
-    return 0;
+    // A cut file would read as a damaged image: the old one stays instead.
+    return f.commit(ok) ? 0 : 1;
 }
 
 i32 diOSRPixels2File(i32 w, i32 h, const unsigned char* pixels, const char* path) {
@@ -91,8 +89,8 @@ i32 diOSRDepth2Bmp(i32 w, i32 h, const float* limits, const float* depth, const 
 
 i32 diOSRDepth2file(i32 w, i32 h, double step, const float* limits, const float* heights, const char* path) {
     if (!path || !limits || !heights || w < 0 || h < 0) return 1;
-    FILE* f = LuFileOpen(path, "w");
-    if (!f) return 1;
+    ReplaceFile f;
+    if (!f.open(path, "w")) return 1;
     bool ok = true;
     char line[128];
     for (i32 r = 0; ok && r < h; ++r)
@@ -100,8 +98,7 @@ i32 diOSRDepth2file(i32 w, i32 h, double step, const float* limits, const float*
             // Locale-free numbers: a decimal comma would split each value in two.
             const int n = LuSprintf(line, sizeof line, "%f %f %f\n", limits[0] + c * step, limits[2] + r * step,
                                     static_cast<double>(heights[static_cast<size_t>(r) * w + c]));
-            ok = n == 0 && writeAll(f, line, std::strlen(line));
+            ok = n == 0 && writeAll(f.stream(), line, std::strlen(line));
         }
-    if (std::fclose(f) != 0) ok = false;
-    return ok ? 0 : 1;
+    return f.commit(ok) ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstring>
 
-#include "norx_core.h"
 
 namespace {
 long long gFailAt = -1;
@@ -18,10 +17,10 @@ bool PlotWriter::open(const char* path) {
     failed_ = false;
     used_ = 0;
     written_ = 0;
-    file_ = path ? LuFileOpen(path, "wb") : nullptr;
+    if (!file_.open(path, "wb")) return false;
     // The writer buffers; the stream must report a failed write when it happens.
-    if (file_) setvbuf(file_, nullptr, _IONBF, 0);
-    return file_ != nullptr;
+    setvbuf(file_.stream(), nullptr, _IONBF, 0);
+    return true;
 }
 
 void PlotWriter::fixed(double v, int prec) {
@@ -38,7 +37,7 @@ void PlotWriter::integer(long long v) {
 }
 
 bool PlotWriter::room(size_t n) {
-    if (failed_ || !file_) {
+    if (failed_ || !file_.isOpen()) {
         failed_ = true;
         return false;
     }
@@ -57,21 +56,21 @@ void PlotWriter::copy(const char* p, size_t n) {
 }
 
 bool PlotWriter::writeOut(const char* p, size_t n) {
-    if (failed_ || !file_) {
+    if (failed_ || !file_.isOpen()) {
         failed_ = true;
         return false;
     }
     size_t take = n;
     if (gFailAt >= 0 && written_ + static_cast<long long>(n) > gFailAt)
         take = written_ < gFailAt ? static_cast<size_t>(gFailAt - written_) : 0;
-    const size_t done = take ? fwrite(p, 1, take, file_) : 0;
+    const size_t done = take ? fwrite(p, 1, take, file_.stream()) : 0;
     written_ += static_cast<long long>(done);
     if (done != n) failed_ = true;
     return !failed_;
 }
 
 bool PlotWriter::flush() {
-    if (failed_ || !file_) {
+    if (failed_ || !file_.isOpen()) {
         failed_ = true;
         used_ = 0;
         return false;
@@ -82,16 +81,13 @@ bool PlotWriter::flush() {
 }
 
 bool PlotWriter::close() {
-    if (!file_) return false;
-    bool good = flush();
-    if (fclose(file_) != 0) good = false;
-    file_ = nullptr;
+    if (!file_.isOpen()) return false;
+    const bool good = flush();
     used_ = 0;
-    return good;
+    return file_.commit(good);
 }
 
 void PlotWriter::discard() {
-    if (file_) fclose(file_);
-    file_ = nullptr;
+    file_.abandon();
     used_ = 0;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "disp/types.h"
+#include "core/util/replace_file.h"
 
 class PlotWriter {
 public:
@@ -15,9 +16,10 @@ public:
     PlotWriter(const PlotWriter&) = delete;
     PlotWriter& operator=(const PlotWriter&) = delete;
 
-    // Opens the file for writing; false when it cannot be opened.
+    // Opens the file for writing; false when it cannot be opened. The file takes the place
+    // of an older one only when close() succeeds.
     bool open(const char* path);
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return file_.isOpen(); }
     // False once a write has failed; what follows is dropped.
     bool ok() const { return !failed_; }
 
@@ -36,9 +38,11 @@ public:
     // Writes the buffer out once it holds more than the flush mark; false on a failed write.
     bool settle() { return used_ < kFlushMark ? !failed_ : flush(); }
     bool flush();
-    // Flushes and closes; false when anything failed. The writer is closed afterwards.
+    // Flushes and closes; false when anything failed (an older file then stays as it was).
+    // The writer is closed afterwards.
     bool close();
-    // Closes without writing what is left; for files given up after a failure.
+    // Closes without writing what is left and drops what was written; for files given up
+    // after a failure.
     void discard();
 
     static constexpr size_t kCap = 1 << 16;
@@ -49,7 +53,7 @@ private:
     void copy(const char* p, size_t n);
     bool writeOut(const char* p, size_t n);
 
-    FILE* file_ = nullptr;
+    ReplaceFile file_;
     bool failed_ = false;
     size_t used_ = 0;
     long long written_ = 0;

@@ -229,14 +229,12 @@ void PlotBytes::entryBE(unsigned tag, unsigned type, unsigned count, unsigned va
     }
 }
 
-FILE* diPlotOpen(const char* path) { return path && *path ? LuFileOpen(path, "wb") : nullptr; }
+bool diPlotOpen(ReplaceFile& f, const char* path) { return f.open(path, "wb"); }
 
-bool diPlotClose(FILE* f, const char* path, bool ok) {
-    if (f && std::fclose(f) != 0) ok = false;
-    if (!ok && f) {
-        std::remove(path);
-        diPlotFail(3, path);
-    }
+bool diPlotClose(ReplaceFile& f, const char* path, bool ok) {
+    if (!f.isOpen()) return false;
+    ok = f.commit(ok);
+    if (!ok) diPlotFail(3, path);
     return ok;
 }
 

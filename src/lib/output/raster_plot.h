@@ -7,6 +7,7 @@
 
 #include "disp/records.h"
 #include "disp/types.h"
+#include "core/util/replace_file.h"
 
 // A rendered plot: RGBA rows bottom first.
 struct RasterImage {
@@ -73,10 +74,10 @@ private:
     bool ok_ = true;
 };
 
-// Opens path for writing; the caller closes it with diPlotClose, which removes the file of a
-// failed plot.
-FILE* diPlotOpen(const char* path);
-bool diPlotClose(FILE* f, const char* path, bool ok);
+// Opens path for writing into f; false when it cannot. diPlotClose puts the file in place
+// when ok and the close succeeds; a failed plot is dropped (an older file stays) and logged.
+bool diPlotOpen(ReplaceFile& f, const char* path);
+bool diPlotClose(ReplaceFile& f, const char* path, bool ok);
 // Logs a failure of the raster plot module.
 void diPlotFail(int num, const char* detail);
 // The TIFF file of a plot (RGB, one strip per row, big-endian); rotation 90 or 270 writes
