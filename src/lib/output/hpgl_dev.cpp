@@ -71,15 +71,7 @@ void writeStyle(HpglState& s, i32 style) {
         return;
     }
     const i32 type = style <= kHpglTypes ? style : style - kHpglTypes;
-    if (s.ext && s.typeOwner[type] != style) {
-        w.put("UL");
-        w.integer(type);
-        for (double v : s.dashes[style].dashes) {
-            w.put(',');
-            w.fixed(v, 4);
-        }
-        s.typeOwner[type] = style;
-    }
+    if (s.ext && s.typeOwner[type] != style) hpglUserType(s, type, style);
     w.put("LT");
     w.integer(s.adaptive ? -type : type);
     const double diag = std::hypot(double(s.p2x) - s.p1x, double(s.p2y) - s.p1y);
