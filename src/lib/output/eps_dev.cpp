@@ -114,8 +114,9 @@ i32 epsLine2(const float* a, const float* b) {
     PlotFile& f = file();
     if (!f.live()) return 1;
     if (f.clip(a, b)) {
-        segment(f.out, f.seg);
-        f.out.put(" S");
+        EpsPen pen{f.out};
+        pen.start(f.seg);
+        pen.lift();
     }
     return f.settle();
 }

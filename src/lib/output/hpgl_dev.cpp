@@ -33,10 +33,12 @@ void endUp(HpglState& s) {
     s.penUp = true;
 }
 
-// Drawn length of the clipped segment, for the pen wear.
-void wearSeg(HpglState& s, const float* seg) {
-    s.wear += std::hypot(double(seg[2]) - seg[0], double(seg[3]) - seg[1]) * s.units;
+// Drawn length from a to b, for the pen wear.
+void wear(HpglState& s, const float* a, const float* b) {
+    s.wear += std::hypot(double(b[0]) - a[0], double(b[1]) - a[1]) * s.units;
 }
+// Drawn length of the clipped segment.
+void wearSeg(HpglState& s, const float* seg) { wear(s, seg, seg + 2); }
 
 void selectPen(HpglState& s, i32 pen) {
     PlotWriter& w = s.file.out;
@@ -71,15 +73,7 @@ void writeStyle(HpglState& s, i32 style) {
         return;
     }
     const i32 type = style <= kHpglTypes ? style : style - kHpglTypes;
-    if (s.ext && s.typeOwner[type] != style) {
-        w.put("UL");
-        w.integer(type);
-        for (double v : s.dashes[style].dashes) {
-            w.put(',');
-            w.fixed(v, 4);
-        }
-        s.typeOwner[type] = style;
-    }
+    if (s.ext && s.typeOwner[type] != style) hpglUserType(s, type, style);
     w.put("LT");
     w.integer(s.adaptive ? -type : type);
     const double diag = std::hypot(double(s.p2x) - s.p1x, double(s.p2y) - s.p1y);
@@ -198,7 +192,7 @@ struct HpglPen {
         s.penUp = false;
     }
     void pathTo(const float* last, const float* p) {
-        s.wear += std::hypot(double(p[0]) - last[0], double(p[1]) - last[1]) * s.units;
+        wear(s, last, p);
         if (firstVertex) xy(s, p);
         else commaXy(s, p);
         firstVertex = false;
@@ -222,12 +216,9 @@ i32 hpglLine2(const float* a, const float* b) {
     PlotFile& f = s.file;
     if (!f.live()) return 1;
     if (f.clip(a, b)) {
-        wearSeg(s, f.seg);
-        penUpFirst(s);
-        xy(s, f.seg);
-        f.out.put("PD");
-        xy(s, f.seg + 2);
-        endUp(s);
+        HpglPen pen(s);
+        pen.start(f.seg);
+        pen.lift();
     }
     return f.settle();
 }

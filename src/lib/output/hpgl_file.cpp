@@ -1,6 +1,7 @@
 // The HP-GL/2 plot file: initialisation, palette and line types at open, the end at close.
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "disp/plot.h"
 #include "output/hpgl_state.h"
@@ -10,14 +11,34 @@ HpglState& hpglState() {
     return s;
 }
 
+void hpglUserType(HpglState& s, i32 type, i32 style) {
+    PlotWriter& w = s.file.out;
+    w.put("UL");
+    w.integer(type);
+    for (double v : s.dashes[style].dashes) {
+        w.put(',');
+        w.fixed(v, 4);
+    }
+    s.typeOwner[type] = style;
+}
+
 namespace {
 
 constexpr double kDefaultMmPerUnit = 0.025;
 
+// The values, comma separated.
+void integers(PlotWriter& w, std::initializer_list<long long> values) {
+    bool first = true;
+    for (long long v : values) {
+        if (!first) w.put(',');
+        w.integer(v);
+        first = false;
+    }
+}
+
 // Reads the line styles of the record into the state; with the extensions, user line types
 // 1 to 8 go out at once. False when a definition the extensions need has no comma.
 bool lineStyles(HpglState& s, const DplotParam& p) {
-    PlotWriter& w = s.file.out;
     const double factor = p.dashFactor * p.plotScale * s.units;
     for (i32 k = 0; k <= kHpglTypes; ++k) s.typeOwner[k] = 0;
     for (i32 k = 1; k <= kPlotMaxStyle; ++k) {
@@ -30,15 +51,7 @@ bool lineStyles(HpglState& s, const DplotParam& p) {
         for (double& v : d.dashes) v *= factor;
         s.patternLength[k] = d.total * factor;
         s.styleDashed[k] = s.patternLength[k] > 0 && (!s.ext || d.drawable());
-        if (s.ext && k <= kHpglTypes && s.styleDashed[k]) {
-            w.put("UL");
-            w.integer(k);
-            for (double v : d.dashes) {
-                w.put(',');
-                w.fixed(v, 4);
-            }
-            s.typeOwner[k] = k;
-        }
+        if (s.ext && k <= kHpglTypes && s.styleDashed[k]) hpglUserType(s, k, k);
     }
     return true;
 }
@@ -74,13 +87,7 @@ i32 d_hpgl_open(const char* fileName, const DplotParam* plot) {
     s.p2x = static_cast<i32>(W * sc + s.p1x + 0.5);
     s.p2y = static_cast<i32>(H * sc + s.p1y + 0.5);
     w.put("INRO0IP");
-    w.integer(s.p1x);
-    w.put(',');
-    w.integer(s.p1y);
-    w.put(',');
-    w.integer(s.p2x);
-    w.put(',');
-    w.integer(s.p2y);
+    integers(w, {s.p1x, s.p1y, s.p2x, s.p2y});
     w.put("SC;");
     if (!lineStyles(s, p)) return f.fail();
 
@@ -91,21 +98,13 @@ i32 d_hpgl_open(const char* fileName, const DplotParam* plot) {
         for (i32 i = 1; i <= n; ++i) {
             const _Dcolor c = plotConvertColor(plotTableColor(i), p.colorConvert);
             w.put("PC");
-            w.integer(i);
-            w.put(',');
-            w.integer(c.r);
-            w.put(',');
-            w.integer(c.g);
-            w.put(',');
-            w.integer(c.b);
+            integers(w, {i, c.r, c.g, c.b});
         }
     }
     // The velocity map has an entry for colours below 32 only.
     for (i32 i = 1; i <= n && i < kPlotPenMap; ++i) {
         w.put("VS");
-        w.integer(s.velocityMap[i]);
-        w.put(',');
-        w.integer(i);
+        integers(w, {s.velocityMap[i], i});
     }
     if (s.ext) {
         w.put("ST");

@@ -27,3 +27,6 @@ struct HpglState {
 };
 
 HpglState& hpglState();
+// "UL": user line type `type` takes the scaled dashes of line style `style`, which it holds
+// from then on.
+void hpglUserType(HpglState& s, i32 type, i32 style);

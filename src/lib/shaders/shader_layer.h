@@ -33,6 +33,11 @@ std::string shdrSourcePathAt(int level, const std::string& group, const std::str
 // Makes the entity shader of the kind current (built and cached on first use); failures
 // are dropped.
 void diShdrSelect(int kind);
+// Makes the kind's object of the cache current: the cached one, or one from make that is
+// cached once its first Use succeeded (else deleted, and the failure passes on). Throws
+// LU::LuException(what, where, line) when make knows no such kind.
+void shdrUseCached(std::unordered_map<int, Shader*>& cache, int kind, Shader* (*make)(int), const char* what,
+                   const char* where, int line);
 
 // Programs by shader name; owned.
 std::unordered_map<std::string, GLSLProgram*>& shdrProgramCache();

@@ -1,6 +1,8 @@
 // Switching entity shaders on and off by kind; the cache of kind objects.
 #include <epoxy/gl.h>
 
+#include <memory>
+
 #include "LU/LuException.h"
 #include "disp/gllevel.h"
 #include "disp/shaders.h"
@@ -12,27 +14,27 @@
 
 namespace PkDi {
 
+void shdrUseCached(std::unordered_map<int, Shader*>& cache, int kind, Shader* (*make)(int), const char* what,
+                   const char* where, int line) {
+    auto it = cache.find(kind);
+    if (it != cache.end()) {
+        it->second->Use();
+        return;
+    }
+    std::unique_ptr<Shader> s(make(kind));
+    if (!s) throw LU::LuException(what, where, line);
+    s->Use();
+    cache.emplace(kind, s.release());
+}
+
 // Makes the kind's shader current; every failure is dropped, leaving the program in use as
-// it was. An object whose first Use failed is deleted, not cached.
+// it was.
 void diShdrSelect(int kind) {
     // Without a current context every GL entry point beyond 1.1 would abort the process.
     if (!PfCurrentContextSerial()) return;
     try {
-        auto& cache = shdrEntityCache();
-        auto it = cache.find(kind);
-        if (it != cache.end()) {
-            it->second->Use();
-            return;
-        }
-        Shader* s = shdrMakeEntityShader(kind);
-        if (!s) throw LU::LuException("Unknown entity shader", "src/lib/shaders/diShader", 103);
-        try {
-            s->Use();
-        } catch (...) {
-            delete s;
-            throw;
-        }
-        cache.emplace(kind, s);
+        shdrUseCached(shdrEntityCache(), kind, shdrMakeEntityShader, "Unknown entity shader",
+                      "src/lib/shaders/diShader", 103);
     } catch (...) {
     }
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include "PkDi/PartFaceTxtrVBO.h"
@@ -17,6 +16,7 @@
 #include "disp/shaders.h"
 #include "disp/util.h"
 #include "disp/vbo.h"
+#include "vbo/face_attrib.h"
 #include "vbo/vbo_build.h"
 #include "vbo/vbo_gl.h"
 
@@ -26,23 +26,8 @@ constexpr i32 kAnalysisStyle = 6;
 constexpr i32 kThicknessAnalysis = 9;
 constexpr i32 kPreHiliteMode = 50;
 
-// Faces share a group when their attributes agree but for the flags, style, width and spare
-// bytes (0 to 3) and byte 12.
-bool sameLook(const DfaceDspAt& x, const DfaceDspAt& y) {
-    const auto* p = reinterpret_cast<const u8*>(&x);
-    const auto* q = reinterpret_cast<const u8*>(&y);
-    return std::memcmp(p + 4, q + 4, 8) == 0 && std::memcmp(p + 13, q + 13, sizeof(DfaceDspAt) - 13) == 0;
-}
-
-bool silhouettePreset(i32 code) { return code == kPassFaceSilhouettes || code == kPassFaceSilhouettesHidden; }
-
 bool setupReady() {
     return LgDspSetup.atVert && LgDspSetup.atNorm && LgDspSetup.atText && LgDspSetup.atOff;
-}
-
-void setFaceAttrib(const DfaceDspAt& at) {
-    DspDevTable& t = QmDispPubVars::get()->dev.dev;
-    if (t.devSetFaceAttrib) t.devSetFaceAttrib(&at);
 }
 
 // The face shader for the draw when no entity shader is on, switched off again after it, as
@@ -89,7 +74,7 @@ int FaceSetVBO::add(int a, int b, int c, const DtriSet* rec) {
     const int dim = std::abs(static_cast<int>(rec->texKind));
     auto g = std::find_if(groups_.begin(), groups_.end(), [&](const FaceGroup& e) {
         return !diVBOGroupFull(e.vertices.size()) && e.a == a && e.b == b && e.c == c && e.texDim == dim &&
-               sameLook(e.at, rec->at);
+               diVBOSameFaceLook(e.at, rec->at);
     });
     if (g == groups_.end()) {
         groups_.emplace_back();
@@ -188,13 +173,13 @@ int FaceSetVBO::draw() {
         }
         if (diDrawTransCheck(at.transparency)) continue;
         if (!hilite) {
-            setFaceAttrib(at);
+            diVBOSetFaceAttrib(at);
         } else {
             if (pub->faceDispMode == kAnalysisStyle && pub->analz.LgAnalzTyp == kThicknessAnalysis) return 0;
             diHiliteColorFace(&at, &ats_[i]);
             if (diDrawTransCheck(at.transparency)) continue;
-            setFaceAttrib(at);
-            if (silhouettePreset(preset))
+            diVBOSetFaceAttrib(at);
+            if (diVBOSilhouettePass(preset))
                 diShdrSetColor(LgDspPtrs.dspFrameColor(nullptr));
             else if (*LgDspPtrs.dspShaderMode == kPreHiliteMode)
                 diShdrOn(LeShaderType::FacePreHilight);

@@ -18,6 +18,7 @@
 #include "disp/vbo.h"
 #include "norx_gl.h"
 #include "gl/color_pick_state.h"
+#include "vbo/face_attrib.h"
 #include "vbo/vbo_build.h"
 #include "vbo/vbo_gl.h"
 
@@ -27,10 +28,7 @@ constexpr i32 kAnalysisStyle = 6;
 constexpr i32 kThicknessAnalysis = 9;
 constexpr i32 kFaceDisplayNone = 2;
 
-bool silhouettePreset() {
-    const i32 code = QmDispPubVars::get()->pass.passCode;
-    return code == 13 || code == 14;
-}
+bool silhouettePreset() { return diVBOSilhouettePass(QmDispPubVars::get()->pass.passCode); }
 }  // namespace
 
 namespace PkDi {

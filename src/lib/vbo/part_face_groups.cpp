@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 
 #include "disp/gllevel.h"
@@ -11,25 +10,17 @@
 #include "disp/util.h"
 #include "disp/vbo.h"
 #include "disp/vbo_partface.h"
+#include "vbo/face_attrib.h"
 #include "vbo/vbo_build.h"
 
 namespace {
 int gAddFailNext = 0;
 
-// Appearance bytes compared between faces: 4 to 11 and 13 to 21 (flags, style, width and
-// the spare byte 12 may differ within a group).
-bool sameAppearance(const DfaceDspAt& a, const DfaceDspAt& b) {
-    const auto* p = reinterpret_cast<const u8*>(&a);
-    const auto* q = reinterpret_cast<const u8*>(&b);
-    return std::memcmp(p + 4, q + 4, 8) == 0 && std::memcmp(p + 13, q + 13, 9) == 0;
-}
-static_assert(sizeof(DfaceDspAt) == 22, "22 attribute bytes");
-
 BrepFaceGroup& groupFor(BrepFaceAccum& acc, i32 matId, i32 decalId1, i32 decalId2, i32 d, const char* name,
                         const DtriSet* rec) {
     for (BrepFaceGroup& g : acc.groups)
         if (!diVBOGroupFull(g.vertices.size()) && g.matId == matId && g.decalId1 == decalId1 &&
-            g.decalId2 == decalId2 && g.texDim == d && sameAppearance(g.at, rec->at))
+            g.decalId2 == decalId2 && g.texDim == d && diVBOSameFaceLook(g.at, rec->at))
             return g;
     BrepFaceGroup g;
     g.matId = matId;

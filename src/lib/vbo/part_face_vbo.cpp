@@ -21,6 +21,7 @@
 #include "disp/vbo.h"
 #include "disp/vbo_partface.h"
 #include "norx_base.h"
+#include "vbo/face_attrib.h"
 #include "vbo/part_face_groups.h"
 #include "vbo/vbo_build.h"
 #include "vbo/vbo_gl.h"
@@ -39,16 +40,10 @@ constexpr i32 kHiliteStyleMaterial = 50;  // slot 32: highlight with the pre-hig
 
 bool hiliteHandedToHost(i32 style) { return style == 2 || style == 3 || style == 20; }
 
-bool silhouettePreset(i32 code) { return code == kPassFaceSilhouettes || code == kPassFaceSilhouettesHidden; }
-
 _Dcolor shadedEdgeColor() {
     u32 r = 0, g = 0, b = 0;
     LuGetEnvColor(LgShEdgColor, &r, &g, &b);
     return _Dcolor{static_cast<u8>(r), static_cast<u8>(g), static_cast<u8>(b)};
-}
-
-void setFaceAttrib(QmDispPubVars* pub, const DfaceDspAt* at) {
-    if (pub->dev.dev.devSetFaceAttrib) pub->dev.dev.devSetFaceAttrib(at);
 }
 }  // namespace
 
@@ -169,7 +164,7 @@ void PartFaceVBO::drawGroup(int g, bool hilite, bool overrideOn, bool& switched)
 
     if (!hilite) {
         bool applyFace = true;
-        if (silhouettePreset(pass)) {
+        if (diVBOSilhouettePass(pass)) {
             applyFace = false;
             if (fd.edgePass == 0 || overrideFlag) {
                 _Dcolor c = att.front;
@@ -192,7 +187,7 @@ void PartFaceVBO::drawGroup(int g, bool hilite, bool overrideOn, bool& switched)
             } else if (LgVisualEnv.sw[kVisMaterialDisp] && matId > 0 && !overrideOn) {
                 diShdrMaterialOn(matId, names_[i].c_str());
                 switched = true;
-                if (!diShdrMaterialOverrideColor(matId)) setFaceAttrib(pub, &att);
+                if (!diShdrMaterialOverrideColor(matId)) diVBOSetFaceAttrib(att);
                 if (overrideFlag) diShdrSetAt_FaceTransparency(att.transparency);
                 applyFace = false;
             } else if (LgVisualEnv.sw[kVisDecalDisp] && !overrideOn && decal > 0) {
@@ -203,11 +198,11 @@ void PartFaceVBO::drawGroup(int g, bool hilite, bool overrideOn, bool& switched)
                 switched = false;
             }
         }
-        if (applyFace && (fd.faceAtLocked == 0 || overrideOn)) setFaceAttrib(pub, &att);
-    } else if (!silhouettePreset(pass)) {
+        if (applyFace && (fd.faceAtLocked == 0 || overrideOn)) diVBOSetFaceAttrib(att);
+    } else if (!diVBOSilhouettePass(pass)) {
         DfaceDspAt hi;
         diHiliteColorFace(&hi, &atts_[i]);
-        setFaceAttrib(pub, &hi);
+        diVBOSetFaceAttrib(hi);
         diShdrOn(*LgDspPtrs.dspHiliteStyle == kHiliteStyleMaterial ? LeShaderType::FacePreHilight
                                                                    : LeShaderType::FaceHilight);
         diShdrSetHilite(0);

@@ -6,6 +6,7 @@
 
 #include "core/util/counts.h"
 #include "disp/matrix.h"
+#include "vbo/wire_draw.h"
 
 namespace {
 
@@ -144,14 +145,7 @@ void diVBOFaceVertices(const DtriSet* record, bool withNormals, bool withCurvatu
     for (i32 i = 0; i < rec->vertCount; ++i) {
         const float* v = p + 3 * i;
         vertices.insert(vertices.end(), v, v + 3);
-        if (limits) {
-            limits->xmin = std::fmin(limits->xmin, v[0]);
-            limits->xmax = std::fmax(limits->xmax, v[0]);
-            limits->ymin = std::fmin(limits->ymin, v[1]);
-            limits->ymax = std::fmax(limits->ymax, v[1]);
-            limits->zmin = std::fmin(limits->zmin, v[2]);
-            limits->zmax = std::fmax(limits->zmax, v[2]);
-        }
+        if (limits) diVBOGrowBox(limits, 1, v);
         if (withNormals) vertices.insert(vertices.end(), normals + 3 * i, normals + 3 * i + 3);
         if (withCurvature) {
             const float k1 = curv ? curv[2 * i] : 0.0f, k2 = curv ? curv[2 * i + 1] : 0.0f;

@@ -174,53 +174,49 @@ bool skip(bool same) { return same && !gRedundant; }
 // GL is told only when a context is current and the version has the call.
 bool canCall(const Cache& c, int minVersion) { return c.valid && c.version >= minVersion; }
 
-int setCap(int capIndex, int on) {
-    Cache& c = cache();
-    bool want = on != 0;
-    bool prev = c.cap[capIndex];
-    if (skip(prev == want)) return prev;
-    c.cap[capIndex] = want;
-    CapInfo ci = capInfo(capIndex);
-    if (canCall(c, ci.minVersion)) {
-        if (want)
-            glEnable(ci.e);
-        else
-            glDisable(ci.e);
+// The cached slot takes want, and call tells GL (one counted call) when callable; a value the
+// slot holds already (same) changes nothing unless redundant calls are on. The previous value.
+template <class T, class Call>
+T update(T& slot, const T& want, bool same, bool callable, Call call) {
+    const T prev = slot;
+    if (skip(same)) return prev;
+    slot = want;
+    if (callable) {
+        call();
         ++gCalls;
     }
     return prev;
+}
+
+// A switch of the cache: want (on != 0) into slot, through enable or disable.
+template <class On, class Off>
+int setSwitch(bool& slot, int on, bool callable, On enable, Off disable) {
+    const bool want = on != 0;
+    return update(slot, want, slot == want, callable, [&] {
+        if (want)
+            enable();
+        else
+            disable();
+    });
+}
+
+int setCap(int capIndex, int on) {
+    Cache& c = cache();
+    const CapInfo ci = capInfo(capIndex);
+    return setSwitch(c.cap[capIndex], on, canCall(c, ci.minVersion), [&] { glEnable(ci.e); },
+                     [&] { glDisable(ci.e); });
 }
 
 int setClient(int i, int on) {
     Cache& c = cache();
-    bool want = on != 0;
-    bool prev = c.client[i];
-    if (skip(prev == want)) return prev;
-    c.client[i] = want;
-    if (canCall(c, 11)) {
-        if (want)
-            glEnableClientState(kClientArrays[i]);
-        else
-            glDisableClientState(kClientArrays[i]);
-        ++gCalls;
-    }
-    return prev;
+    return setSwitch(c.client[i], on, canCall(c, 11), [&] { glEnableClientState(kClientArrays[i]); },
+                     [&] { glDisableClientState(kClientArrays[i]); });
 }
 
 int setAttrib(GLuint i, int on) {
     Cache& c = cache();
-    bool want = on != 0;
-    bool prev = c.attrib[i];
-    if (skip(prev == want)) return prev;
-    c.attrib[i] = want;
-    if (canCall(c, 20)) {
-        if (want)
-            glEnableVertexAttribArray(i);
-        else
-            glDisableVertexAttribArray(i);
-        ++gCalls;
-    }
-    return prev;
+    return setSwitch(c.attrib[i], on, canCall(c, 20), [&] { glEnableVertexAttribArray(i); },
+                     [&] { glDisableVertexAttribArray(i); });
 }
 
 bool sameRGBA(const QmGLRGBA& a, const QmGLRGBA& b) {
@@ -275,26 +271,13 @@ int QmGLClipPlane(int index, int on) { return index >= 0 && index < 6 ? setCap(k
 
 int QmGLDepthMask(int on) {
     Cache& c = cache();
-    bool want = on != 0, prev = c.depthMask;
-    if (skip(prev == want)) return prev;
-    c.depthMask = want;
-    if (c.valid) {
-        glDepthMask(want ? GL_TRUE : GL_FALSE);
-        ++gCalls;
-    }
-    return prev;
+    return setSwitch(c.depthMask, on, c.valid, [] { glDepthMask(GL_TRUE); }, [] { glDepthMask(GL_FALSE); });
 }
 
 int QmGLLightModel2Side(int on) {
     Cache& c = cache();
-    bool want = on != 0, prev = c.twoSide;
-    if (skip(prev == want)) return prev;
-    c.twoSide = want;
-    if (c.valid) {
-        glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, want ? 1 : 0);
-        ++gCalls;
-    }
-    return prev;
+    return setSwitch(c.twoSide, on, c.valid, [] { glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 1); },
+                     [] { glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, 0); });
 }
 
 int QmGLClientStateVertex(int on) { return setClient(0, on); }
@@ -307,89 +290,41 @@ int QmGLAttribThickness(int on) { return setAttrib(4, on); }
 
 GLenum QmGLDepthFunc(GLenum func) {
     Cache& c = cache();
-    GLenum prev = c.depthFunc;
-    if (skip(prev == func)) return prev;
-    c.depthFunc = func;
-    if (c.valid) {
-        glDepthFunc(func);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.depthFunc, func, c.depthFunc == func, c.valid, [&] { glDepthFunc(func); });
 }
 
 GLenum QmGLCullFunc(GLenum mode) {
     Cache& c = cache();
-    GLenum prev = c.cullFunc;
-    if (skip(prev == mode)) return prev;
-    c.cullFunc = mode;
-    if (c.valid) {
-        glCullFace(mode);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.cullFunc, mode, c.cullFunc == mode, c.valid, [&] { glCullFace(mode); });
 }
 
 GLenum QmGLPolygonMode(GLenum mode) {
     Cache& c = cache();
-    GLenum prev = c.polygonMode;
-    if (skip(prev == mode)) return prev;
-    c.polygonMode = mode;
-    if (c.valid) {
-        glPolygonMode(GL_FRONT_AND_BACK, mode);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.polygonMode, mode, c.polygonMode == mode, c.valid, [&] { glPolygonMode(GL_FRONT_AND_BACK, mode); });
 }
 
 GLenum QmGLLogicOp(GLenum op) {
     Cache& c = cache();
-    GLenum prev = c.logicOp;
-    if (skip(prev == op)) return prev;
-    c.logicOp = op;
-    if (c.valid) {
-        glLogicOp(op);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.logicOp, op, c.logicOp == op, c.valid, [&] { glLogicOp(op); });
 }
 
 int QmGLActiveTexture(int unit) {
     Cache& c = cache();
-    int prev = c.activeTexture;
-    if (unit < 0 || unit >= (c.version >= 13 ? c.textureUnits : 1)) return prev;
-    if (skip(prev == unit)) return prev;
-    c.activeTexture = unit;
-    if (canCall(c, 13)) {
-        glActiveTexture(GL_TEXTURE0 + unit);
-        ++gCalls;
-    }
-    return prev;
+    if (unit < 0 || unit >= (c.version >= 13 ? c.textureUnits : 1)) return c.activeTexture;
+    return update(c.activeTexture, unit, c.activeTexture == unit, canCall(c, 13), [&] { glActiveTexture(GL_TEXTURE0 + unit); });
 }
 
 QmGLBlendPair QmGLBlendFunc(GLenum src, GLenum dst) {
     Cache& c = cache();
-    QmGLBlendPair prev = c.blend;
-    if (skip(prev.src == src && prev.dst == dst)) return prev;
-    c.blend = {src, dst};
-    if (c.valid) {
-        glBlendFunc(src, dst);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.blend, {src, dst}, c.blend.src == src && c.blend.dst == dst, c.valid, [&] { glBlendFunc(src, dst); });
 }
 
 QmGLBlendPair QmGLBlendFuncTrans() { return QmGLBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA); }
 
 QmGLOffset QmGLPolygonOffset(float factor, float units) {
     Cache& c = cache();
-    QmGLOffset prev = c.offset;
-    if (skip(prev.factor == factor && prev.units == units)) return prev;
-    c.offset = {factor, units};
-    if (canCall(c, 11)) {
-        glPolygonOffset(factor, units);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.offset, {factor, units}, c.offset.factor == factor && c.offset.units == units, canCall(c, 11),
+                  [&] { glPolygonOffset(factor, units); });
 }
 
 namespace {
@@ -400,26 +335,16 @@ bool sameRect(const QmGLRect& a, int x, int y, int w, int h) {
 
 QmGLRect QmGLViewport(int x, int y, int width, int height) {
     Cache& c = cache();
-    QmGLRect prev = c.viewport;
-    if (width < 0 || height < 0 || skip(sameRect(prev, x, y, width, height))) return prev;
-    c.viewport = {x, y, width, height};
-    if (c.valid) {
-        glViewport(x, y, width, height);
-        ++gCalls;
-    }
-    return prev;
+    if (width < 0 || height < 0) return c.viewport;
+    return update(c.viewport, {x, y, width, height}, sameRect(c.viewport, x, y, width, height), c.valid,
+                  [&] { glViewport(x, y, width, height); });
 }
 
 QmGLRect QmGLScissor(int x, int y, int width, int height) {
     Cache& c = cache();
-    QmGLRect prev = c.scissor;
-    if (width < 0 || height < 0 || skip(sameRect(prev, x, y, width, height))) return prev;
-    c.scissor = {x, y, width, height};
-    if (c.valid) {
-        glScissor(x, y, width, height);
-        ++gCalls;
-    }
-    return prev;
+    if (width < 0 || height < 0) return c.scissor;
+    return update(c.scissor, {x, y, width, height}, sameRect(c.scissor, x, y, width, height), c.valid,
+                  [&] { glScissor(x, y, width, height); });
 }
 
 int QmGLColorMask(int r, int g, int b, int a) {
@@ -437,63 +362,32 @@ int QmGLColorMask(int r, int g, int b, int a) {
 
 QmGLStencilFuncState QmGLStencilFunc(GLenum func, int ref, GLuint mask) {
     Cache& c = cache();
-    QmGLStencilFuncState prev = c.stencilFunc;
-    if (skip(prev.func == func && prev.ref == ref && prev.mask == mask)) return prev;
-    c.stencilFunc = {func, ref, mask};
-    if (c.valid) {
-        glStencilFunc(func, ref, mask);
-        ++gCalls;
-    }
-    return prev;
+    const QmGLStencilFuncState& now = c.stencilFunc;
+    return update(c.stencilFunc, {func, ref, mask}, now.func == func && now.ref == ref && now.mask == mask, c.valid,
+                  [&] { glStencilFunc(func, ref, mask); });
 }
 
 QmGLStencilOpState QmGLStencilOp(GLenum sfail, GLenum dpfail, GLenum dppass) {
     Cache& c = cache();
-    QmGLStencilOpState prev = c.stencilOp;
-    if (skip(prev.sfail == sfail && prev.dpfail == dpfail && prev.dppass == dppass)) return prev;
-    c.stencilOp = {sfail, dpfail, dppass};
-    if (c.valid) {
-        glStencilOp(sfail, dpfail, dppass);
-        ++gCalls;
-    }
-    return prev;
+    const QmGLStencilOpState& now = c.stencilOp;
+    return update(c.stencilOp, {sfail, dpfail, dppass}, now.sfail == sfail && now.dpfail == dpfail && now.dppass == dppass,
+                  c.valid, [&] { glStencilOp(sfail, dpfail, dppass); });
 }
 
 GLuint QmGLStencilMask(GLuint mask) {
     Cache& c = cache();
-    GLuint prev = c.stencilMask;
-    if (skip(prev == mask)) return prev;
-    c.stencilMask = mask;
-    if (c.valid) {
-        glStencilMask(mask);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.stencilMask, mask, c.stencilMask == mask, c.valid, [&] { glStencilMask(mask); });
 }
 
 double QmGLClearDepth(double depth) {
     Cache& c = cache();
-    double prev = c.clearDepth;
-    if (skip(prev == depth)) return prev;
-    c.clearDepth = depth;
-    if (c.valid) {
-        glClearDepth(depth);
-        ++gCalls;
-    }
-    return prev;
+    return update(c.clearDepth, depth, c.clearDepth == depth, c.valid, [&] { glClearDepth(depth); });
 }
 
 QmGLRGBA QmGLClearColor(float r, float g, float b, float a) {
     Cache& c = cache();
-    QmGLRGBA prev = c.clearColor;
-    QmGLRGBA want{r, g, b, a};
-    if (skip(sameRGBA(prev, want))) return prev;
-    c.clearColor = want;
-    if (c.valid) {
-        glClearColor(r, g, b, a);
-        ++gCalls;
-    }
-    return prev;
+    const QmGLRGBA want{r, g, b, a};
+    return update(c.clearColor, want, sameRGBA(c.clearColor, want), c.valid, [&] { glClearColor(r, g, b, a); });
 }
 QmGLRGBA QmGLClearColor(double r, double g, double b, double a) {
     return QmGLClearColor(static_cast<float>(r), static_cast<float>(g), static_cast<float>(b), static_cast<float>(a));
@@ -505,15 +399,8 @@ QmGLRGBA QmGLClearColor(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 
 int QmGLPixelStoreUnpack(int alignment) {
     Cache& c = cache();
-    int prev = c.unpackAlign;
-    if (alignment != 1 && alignment != 2 && alignment != 4 && alignment != 8) return prev;
-    if (skip(prev == alignment)) return prev;
-    c.unpackAlign = alignment;
-    if (c.valid) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-        ++gCalls;
-    }
-    return prev;
+    if (alignment != 1 && alignment != 2 && alignment != 4 && alignment != 8) return c.unpackAlign;
+    return update(c.unpackAlign, alignment, c.unpackAlign == alignment, c.valid, [&] { glPixelStorei(GL_UNPACK_ALIGNMENT, alignment); });
 }
 
 QmGLRGBA QmGLColor(uint8_t r, uint8_t g, uint8_t b) { return setColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); }

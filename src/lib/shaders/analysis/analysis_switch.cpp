@@ -1,8 +1,6 @@
 // The analysis range, the mode order that picks an analysis kind, and the cache of kinds.
 #include <algorithm>
-#include <memory>
 
-#include "LU/LuException.h"
 #include "disp/QmDispVars.h"
 #include "disp/analysis.h"
 #include "disp/callbacks.h"
@@ -36,16 +34,9 @@ void diAnalzGetMinMax(double* min, double* max) {
 
 void diShaderAnalysisOn(int kind) {
     if (LgDisplayLevel < 20) return;
-    auto& cache = PkDi::shdrAnalysisCache();
-    auto it = cache.find(kind);
-    if (it != cache.end()) {
-        it->second->Use();
-    } else {
-        std::unique_ptr<PkDi::Shader> s(PkDi::shdrMakeAnalysisShader(kind));
-        if (!s) throw LU::LuException("Unknown analysis shader", "src\\lib\\shaders\\diShdrAnalysis", 96);
-        s->Use();   // a failure leaves the cache as it was
-        cache.emplace(kind, s.release());
-    }
+    // A failure leaves the cache as it was and passes on.
+    PkDi::shdrUseCached(PkDi::shdrAnalysisCache(), kind, PkDi::shdrMakeAnalysisShader, "Unknown analysis shader",
+                        "src\\lib\\shaders\\diShdrAnalysis", 96);
     if (kind == 5) diShdrSetMat_ModelView2();
     else diShdrSetMat_ModelView();
     diShdrSetMat_ProjModelView();
