@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "norx/file.h"
 #include "pf_state.h"
 #include "platform/bitmap.h"
 
 namespace {
+
+// The largest metafile read whole into memory: far beyond any plot file.
+constexpr uint64_t kMaxMetafile = uint64_t(1) << 30;
 
 struct Bitmap : PfGdiObject {
     Bitmap() : PfGdiObject(kPfGdiBitmap) {}
@@ -147,20 +151,18 @@ int GetDIBits(HDC dc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINF
 
 HENHMETAFILE GetEnhMetaFileA(const char* file) {
     if (!file) return nullptr;
-    FILE* f = std::fopen(file, "rb");
-    if (!f) return nullptr;
-    std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    if (bytes.size() < sizeof(ENHMETAHEADER) || u32(bytes.data()) != 1 || u32(bytes.data() + 40) != 0x464D4520u)
-        return nullptr;
-    const uint32_t size = u32(bytes.data() + 4);
+    std::string bytes;
+    if (LuFileReadAll(file, kMaxMetafile, &bytes) != 0) return nullptr;
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (bytes.size() < sizeof(ENHMETAHEADER) || u32(b) != 1 || u32(b + 40) != 0x464D4520u) return nullptr;
+    const uint32_t size = u32(b + 4), declared = u32(b + 48);
     if (size < sizeof(ENHMETAHEADER) || size > bytes.size()) return nullptr;
+    // The file must hold the whole metafile its header declares, in 4-byte records; what
+    // follows the declared end is no part of it.
+    if (declared < size || declared > bytes.size() || declared % 4) return nullptr;
     auto* mf = new PfMetafile;
     mf->file = file;
-    mf->bytes = std::move(bytes);
+    mf->bytes.assign(b, b + declared);
     return pf::adoptMetafile(mf);
 }
 
@@ -446,7 +448,7 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     p.cr = cr;
     p.objects.assign(size_t(h.nHandles) + 1, nullptr);
     p.unit = 1.0;
-    bool ok = true;
+    bool ok = true, ended = false;
     size_t at = h.nSize;
     while (ok && at + 8 <= m.size()) {
         const uint8_t* r = m.data() + at;
@@ -455,10 +457,15 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
             ok = false;
             break;
         }
-        if (type == 14) break;   // EOF
+        if (type == 14) {   // EOF
+            ended = true;
+            break;
+        }
         ok = play(p, type, r, size);
         at += size;
     }
     cairo_destroy(cr);
-    return ok ? PF_TRUE : PF_FALSE;
+    // Records that run out before the end-of-file record, or leave a few bytes over, are a
+    // metafile cut short: what was drawn is only part of it.
+    return ok && ended ? PF_TRUE : PF_FALSE;
 }
