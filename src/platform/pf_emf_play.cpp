@@ -59,20 +59,49 @@ int32_t i32(const uint8_t* p) { return static_cast<int32_t>(u32(p)); }
 
 std::vector<int32_t> pf::textAdvances(const char* text, size_t n) {
     std::vector<int32_t> out(n, 0);
+    if (n == 0) return out;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     cairo_t* cr = cairo_create(s);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 12);
-    // Each advance is the growth of the prefix, so that the rounded steps add up to the text.
-    double before = 0;
-    std::string prefix;
-    for (size_t i = 0; i < n; ++i) {
-        prefix += text[i] ? text[i] : ' ';
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, prefix.c_str(), &e);
-        out[i] = int32_t(std::lround(e.x_advance) - std::lround(before));
-        before = e.x_advance;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    // The text laid out once. A NUL is measured as a space; text that is no well-formed UTF-8
+    // is measured with '?' for each byte above 127, so that every byte keeps its place.
+    std::string t(text, n);
+    std::replace(t.begin(), t.end(), '\0', ' ');
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int glyphCount = 0, clusterCount = 0;
+    cairo_text_cluster_flags_t flags{};
+    const auto layout = [&] {
+        return cairo_scaled_font_text_to_glyphs(font, 0, 0, t.data(), int(t.size()), &glyphs, &glyphCount, &clusters,
+                                                &clusterCount, &flags) == CAIRO_STATUS_SUCCESS;
+    };
+    bool ok = layout();
+    if (!ok) {
+        for (char& c : t)
+            if (static_cast<unsigned char>(c) > 127) c = '?';
+        ok = layout();
     }
+    if (ok && glyphCount > 0) {
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(font, glyphs, glyphCount, &e);
+        // Each character's advance is the growth of the text up to its end, rounded, so that the
+        // rounded steps add up to the whole text; the bytes after a character's first get 0.
+        size_t at = 0;
+        int g = 0;
+        long before = 0;
+        for (int c = 0; c < clusterCount && at < n; ++c) {
+            g += clusters[c].num_glyphs;
+            const double end = g < glyphCount ? glyphs[g].x - glyphs[0].x : e.x_advance;
+            const long rounded = std::lround(end);
+            out[at] = int32_t(rounded - before);
+            before = rounded;
+            at += size_t(clusters[c].num_bytes);
+        }
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
     return out;

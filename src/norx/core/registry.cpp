@@ -230,7 +230,7 @@ int LuRegistrySet(int root, const char* keyPath, const char* valueName, const ch
     if (!lock.held()) return 1;
     std::vector<Line> lines;
     if (!readStore(path, &lines)) {
-        logFailure("not read:", path);
+        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
         return 1;
     }
     const std::string text = entryText(root, keyPath, valueName, value);
@@ -251,7 +251,7 @@ int LuRegistryGet(int root, const char* keyPath, const char* valueName, char* bu
     if (path.empty()) return 1;
     std::vector<Line> lines;
     if (!readStore(path, &lines)) {
-        logFailure("not read:", path);
+        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
         return 1;
     }
     const Line* hit = nullptr;
