@@ -9,6 +9,7 @@
 #include <map>
 
 #include <cmath>
+#include <ctime>
 
 #include "disp/plotdc.h"
 #include "norx_core.h"
@@ -221,11 +222,23 @@ TEST_F(Emf, TextAdvancesAreTheGrowthOfTheTextAtEachCharacter) {
     }
 }
 
+// Processor time of the calling thread in seconds: a budget for work that a busy machine
+// cannot stretch.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 TEST_F(Emf, ALongTextIsRecordedAndPlays) {
     std::string text;
     while (text.size() < 16000) text += "Plot text W.";
     text.resize(16000);
+    // The text is measured once, not once a character: its record takes a few milliseconds
+    // (measuring every prefix takes seconds).
+    const double start = threadSeconds();
     const std::string f = write("longtext", nullptr, [&](DspDevTable& t) { t.devText2(P30, text.c_str()); });
+    EXPECT_LT(threadSeconds() - start, 0.75) << "16,000 characters are recorded in well under a second";
     const EmfWalk w = walk(f);
     ASSERT_TRUE(w.ok) << w.why;
     const std::vector<int32_t> adv = advancesOf(w);
