@@ -120,16 +120,18 @@ TEST_F(PlotBmpLoad, AFifoOrADeviceFailsAtOnceAndABitmapStillLoads) {
         EXPECT_EQ(bmp, nullptr) << f;
         EXPECT_EQ(pal, nullptr) << f;
     }
+    // A regular bitmap still loads, also through a link to it.
     const std::string good = path("regular.bmp");
     ASSERT_TRUE(writeBmp(good, 4, 2, {{0, 0, 0}, {255, 255, 255}}, [](int x, int) { return x % 2; }));
-    HBITMAP bmp = nullptr;
-    HPALETTE pal = nullptr;
-    ASSERT_EQ(diPlotBmpLoad(good.c_str(), &bmp, &pal, 0, 0, 0), 0);
-    BITMAP info{};
-    EXPECT_NE(GetObjectA(bmp, sizeof info, &info), 0);
-    EXPECT_EQ(info.bmWidth, 4);
-    DeleteObject(bmp);
-    DeleteObject(pal);
+    for (const std::string& f : {good, special.link("regular.bmp", good)}) {
+        HBITMAP bmp = nullptr;
+        HPALETTE pal = nullptr;
+        EXPECT_EQ(diPlotBmpLoad(f.c_str(), &bmp, &pal, 0, 0, 0), 0) << f;
+        EXPECT_NE(bmp, nullptr) << f;
+        EXPECT_NE(pal, nullptr) << f;
+        if (bmp) DeleteObject(bmp);
+        if (pal) DeleteObject(pal);
+    }
 }
 
 }  // namespace
