@@ -470,7 +470,7 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     cairo_scale(cr, bx, by);
     cairo_translate(cr, rect->left, rect->top);
     cairo_scale(cr, sx, sy);
-    cairo_translate(cr, -h.rclFrame.left / ux, -h.rclFrame.top / uy);
+    cairo_translate(cr, -double(h.rclFrame.left) / ux, -double(h.rclFrame.top) / uy);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Player p;

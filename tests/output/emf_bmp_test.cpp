@@ -165,6 +165,18 @@ size_t recordAt(const std::string& s, uint32_t type) {
     return std::string::npos;
 }
 
+TEST_F(EmfBmp, AFrameAtTheEndsOfTheIntegerRangePlays) {
+    LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
+    const std::string good = slurp(scene()), emf = path("far.emf"), bmp = path("far.bmp");
+    // The frame's left and top (bytes 24 and 28) at the least 32-bit value: the scene lands in
+    // a corner, as small as the frame is large, and nothing overflows on the way.
+    const uint32_t least = 0x80000000u;
+    ASSERT_TRUE(spit(emf, patched(patched(good, 24, least), 28, least)));
+    EXPECT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 40, 30), 0);
+    EXPECT_EQ(size(bmp), "40 30");
+    EXPECT_EQ(pixelAt(bmp, 0, 0), (std::array<int, 3>{255, 255, 255}));
+}
+
 TEST_F(EmfBmp, MalformedBitmapRecordsAreRefused) {
     // A BITBLT record from a bitmap, a STRETCHDIBITS record and a palette from a background.
     const std::string bmp = path("src.bmp"), blt = path("blt.emf"), bg = path("bg.emf");
