@@ -3,6 +3,9 @@
 // up to an end-of-file record) and the bitmap is of the asked size; whenever it answers 1 an
 // existing bitmap is left as it was and one error was logged. Each input is also tried cut
 // where its last whole record begins, so that a cut at a record boundary is tried often.
+#include <cairo.h>
+
+#include <cstdlib>
 #include <cstring>
 
 #include "disp/output.h"
@@ -94,6 +97,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         LuPathSetSupp(DISP_SUPP_DIR);
         const bool loaded = LuEmfInit(0, 0) == 0;
         LuPathSetSupp(own.c_str());
+        // cairo keeps the fonts that text was drawn with until it is told to let them go; at
+        // exit, before the leak check.
+        std::atexit([] { cairo_debug_reset_static_data(); });
         return loaded;
     }();
     FUZZ_CHECK(emfTexts, "the metafile module's texts did not load");
