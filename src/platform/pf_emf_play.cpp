@@ -220,6 +220,19 @@ struct Player {
     double unit = 1;   // device pixels per metafile unit
 };
 
+// Text is drawn 12 units high. A glyph far larger than any bitmap (a metafile whose
+// reference device is a few kilometres wide) is past what the font engine takes, and cairo
+// loses memory on such fonts: no text is drawn under a transform that makes it so large.
+constexpr double kTextSize = 12, kMaxGlyphPixels = 16384;
+
+bool textFits(cairo_t* cr) {
+    double ax = kTextSize, ay = 0, bx = 0, by = kTextSize;
+    cairo_user_to_device_distance(cr, &ax, &ay);
+    cairo_user_to_device_distance(cr, &bx, &by);
+    const double a = std::hypot(ax, ay), b = std::hypot(bx, by);
+    return std::isfinite(a) && std::isfinite(b) && a <= kMaxGlyphPixels && b <= kMaxGlyphPixels;
+}
+
 void applyPen(Player& p) {
     cairo_t* cr = p.cr;
     if (!p.pen) {
@@ -421,16 +434,21 @@ bool play(Player& p, uint32_t type, const uint8_t* r, uint32_t size) {
         const uint32_t n = u32(r + 44), off = u32(r + 48);
         if (n > size || off > size || size - off < n) return false;
         const std::string t(reinterpret_cast<const char*>(r + off), n);
+        if (!textFits(cr)) return true;
         cairo_save(cr);
         cairo_new_path(cr);
         cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 12);
+        cairo_set_font_size(cr, kTextSize);
         cairo_text_extents_t e;
         cairo_text_extents(cr, t.c_str(), &e);
         double x = i32(r + 36), y = i32(r + 40);
         if (p.align & TA_RIGHT) x -= e.x_advance / p.unit;
         cairo_translate(cr, x, y);
         cairo_scale(cr, 1 / p.unit, 1 / p.unit);
+        if (!textFits(cr)) {
+            cairo_restore(cr);
+            return true;
+        }
         const double dy = (p.align & TA_BOTTOM) ? 0 : 12;
         if (p.bkMode == OPAQUE) {
             source(cr, p.bk);

@@ -177,6 +177,23 @@ TEST_F(EmfBmp, AFrameAtTheEndsOfTheIntegerRangePlays) {
     EXPECT_EQ(pixelAt(bmp, 0, 0), (std::array<int, 3>{255, 255, 255}));
 }
 
+TEST_F(EmfBmp, TextOfAReferenceDeviceKilometresWidePlaysWithoutIt) {
+    LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
+    const std::string f = path("wide.emf"), bmp = path("wide.bmp");
+    DplotParam p = record();
+    ASSERT_EQ(d_emf_open(f.c_str(), &p), 0);
+    diSetDspDev(kDspDevEmf);
+    const float at[2] = {20, 60};
+    dev().devText2(at, "Plot");
+    ASSERT_EQ(d_emf_close(), 0);
+    EXPECT_EQ(d_emf_to_bmp(f.c_str(), bmp.c_str(), 64, 48), 0) << "as written";
+    // The reference device's width in millimetres (byte 80) made 67,108 km: one glyph would be
+    // some 170,000 pixels wide, past the font engine, and is left out.
+    ASSERT_TRUE(spit(f, patched(slurp(f), 80, 1u << 26)));
+    EXPECT_EQ(d_emf_to_bmp(f.c_str(), bmp.c_str(), 64, 48), 0);
+    EXPECT_EQ(size(bmp), "64 48");
+}
+
 TEST_F(EmfBmp, MalformedBitmapRecordsAreRefused) {
     // A BITBLT record from a bitmap, a STRETCHDIBITS record and a palette from a background.
     const std::string bmp = path("src.bmp"), blt = path("blt.emf"), bg = path("bg.emf");
