@@ -1,6 +1,7 @@
 // N segments through the EMF device's devLine2 slot (clipping off), next to a plain fwrite
 // loop that writes the same records; the files are compared, and the program ends by
 // printing device / plain for each N. The records stream to the file, so memory stays flat.
+// Texts of 1,000 and 16,000 characters show that a text's time grows with its length only.
 #include <benchmark/benchmark.h>
 
 #include "bench_files.h"
@@ -136,6 +137,26 @@ void BM_EmfLine2Plain(benchmark::State& s) { run(s, true); }
 BENCHMARK(BM_EmfLine2)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EmfLine2Plain)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// One text of N characters through the devText2 slot into a metafile: the time a character
+// should not grow with N.
+void BM_EmfText(benchmark::State& state) {
+    QmDispPubVars::get()->appInit();
+    std::string text;
+    while (text.size() < size_t(state.range(0))) text += "Plot text W.";
+    text.resize(size_t(state.range(0)));
+    const DplotParam p = record();
+    LgPlotParam = p;
+    const float at[2] = {10, 10};
+    for (auto _ : state) {
+        d_emf_open(kDev, &p);
+        diSetDspDev(9);
+        QmDispPubVars::get()->dev.dev.devText2(at, text.c_str());
+        d_emf_close();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EmfText)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +165,8 @@ int main(int argc, char** argv) {
             const double r = reporter.ratio(std::string("BM_EmfLine2/") + n, std::string("BM_EmfLine2Plain/") + n);
             if (r >= 0) std::printf("device / plain fwrite, EmfLine2, N = %s: %.2f (aim: 1.5 or less)\n", n, r);
         }
+        // Time per character of the long text over that of the short one.
+        const double t = reporter.ratio("BM_EmfText/16000", "BM_EmfText/1000");
+        if (t >= 0) std::printf("EmfText per character, N = 16000 / N = 1000: %.2f (aim: 2 or less)\n", t / 16);
     });
 }

@@ -16,7 +16,8 @@ public:
     //
     // Reads the file and compiles it. A path holding ".glsl" names the file as it stands;
     // any other path gets the stage's suffix (".vert", ".frag", ".geom", ".tessc", ".tesse").
-    // A missing file leaves the stage without a GL shader. A stage above 4 throws
+    // A missing file leaves the stage without a GL shader, and so does anything in its place
+    // that is no regular file (a FIFO, a device) or a file above 4 MiB. A stage above 4 throws
     // LU::LuException "Unknown shader type" before any file is read.
     GLSLShader(const std::string& path, int stage);
     // Compiles source text held in memory (the generated light function).

@@ -3,10 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "norx/file.h"
 #include "pf_state.h"
 
 namespace {
@@ -17,16 +18,8 @@ constexpr uint64_t kMaxBits = uint64_t(1) << 30;
 uint32_t le32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 uint16_t le16(const uint8_t* p) { return uint16_t(p[0] | p[1] << 8); }
 
-std::vector<uint8_t> readFile(const char* name) {
-    std::vector<uint8_t> out;
-    FILE* f = std::fopen(name, "rb");
-    if (!f) return out;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    std::fclose(f);
-    return out;
-}
+// The bits of the largest bitmap taken, and room for its headers and colour table.
+constexpr uint64_t kMaxBitmapFile = kMaxBits + (uint64_t(1) << 20);
 
 PfDib* dibOf(HGDIOBJ obj) { return PfGdiGet(obj) && obj->kind == kPfGdiBitmap ? dynamic_cast<PfDib*>(obj) : nullptr; }
 
@@ -147,10 +140,13 @@ HGDIOBJ LoadImageA(HINSTANCE, const char* name, UINT type, int cx, int cy, UINT 
     if (!name || type != IMAGE_BITMAP || !(flags & LR_LOADFROMFILE) || cx < 0 || cy < 0 || cx > kMaxSide ||
         cy > kMaxSide)
         return nullptr;
-    const std::vector<uint8_t> f = readFile(name);
-    if (f.size() < 54 || f[0] != 'B' || f[1] != 'M') return nullptr;
+    std::string file;
+    if (LuFileReadAll(name, kMaxBitmapFile, &file) != 0) return nullptr;
+    const uint8_t* f = reinterpret_cast<const uint8_t*>(file.data());
+    const size_t fileSize = file.size();
+    if (fileSize < 54 || f[0] != 'B' || f[1] != 'M') return nullptr;
     const uint32_t offBits = le32(&f[10]), infoSize = le32(&f[14]);
-    if (infoSize < 40 || infoSize > f.size() - 14) return nullptr;
+    if (infoSize < 40 || infoSize > fileSize - 14) return nullptr;
     BITMAPINFOHEADER h{};
     const uint8_t* p = &f[14];
     h.biSize = 40;
@@ -166,8 +162,8 @@ HGDIOBJ LoadImageA(HINSTANCE, const char* name, UINT type, int cx, int cy, UINT 
     uint64_t bytes;
     if (h.biHeight == INT32_MIN || !pf::dibLayout(h, &colors, &stride, &bytes)) return nullptr;
     const uint64_t tableAt = 14 + uint64_t(infoSize);
-    if (tableAt + 4ull * colors > f.size() || offBits < tableAt + 4ull * colors || offBits > f.size() ||
-        f.size() - offBits < bytes)
+    if (tableAt + 4ull * colors > fileSize || offBits < tableAt + 4ull * colors || offBits > fileSize ||
+        fileSize - offBits < bytes)
         return nullptr;
     auto* d = new PfDib;
     for (uint32_t i = 0; i < colors; ++i) {

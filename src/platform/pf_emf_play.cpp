@@ -10,10 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "norx/file.h"
 #include "pf_state.h"
 #include "platform/bitmap.h"
 
 namespace {
+
+// The largest metafile read whole into memory: far beyond any plot file.
+constexpr uint64_t kMaxMetafile = uint64_t(1) << 30;
 
 struct Bitmap : PfGdiObject {
     Bitmap() : PfGdiObject(kPfGdiBitmap) {}
@@ -55,20 +59,49 @@ int32_t i32(const uint8_t* p) { return static_cast<int32_t>(u32(p)); }
 
 std::vector<int32_t> pf::textAdvances(const char* text, size_t n) {
     std::vector<int32_t> out(n, 0);
+    if (n == 0) return out;
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     cairo_t* cr = cairo_create(s);
     cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 12);
-    // Each advance is the growth of the prefix, so that the rounded steps add up to the text.
-    double before = 0;
-    std::string prefix;
-    for (size_t i = 0; i < n; ++i) {
-        prefix += text[i] ? text[i] : ' ';
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, prefix.c_str(), &e);
-        out[i] = int32_t(std::lround(e.x_advance) - std::lround(before));
-        before = e.x_advance;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr);
+    // The text laid out once. A NUL is measured as a space; text that is no well-formed UTF-8
+    // is measured with '?' for each byte above 127, so that every byte keeps its place.
+    std::string t(text, n);
+    std::replace(t.begin(), t.end(), '\0', ' ');
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int glyphCount = 0, clusterCount = 0;
+    cairo_text_cluster_flags_t flags{};
+    const auto layout = [&] {
+        return cairo_scaled_font_text_to_glyphs(font, 0, 0, t.data(), int(t.size()), &glyphs, &glyphCount, &clusters,
+                                                &clusterCount, &flags) == CAIRO_STATUS_SUCCESS;
+    };
+    bool ok = layout();
+    if (!ok) {
+        for (char& c : t)
+            if (static_cast<unsigned char>(c) > 127) c = '?';
+        ok = layout();
     }
+    if (ok && glyphCount > 0) {
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(font, glyphs, glyphCount, &e);
+        // Each character's advance is the growth of the text up to its end, rounded, so that the
+        // rounded steps add up to the whole text; the bytes after a character's first get 0.
+        size_t at = 0;
+        int g = 0;
+        long before = 0;
+        for (int c = 0; c < clusterCount && at < n; ++c) {
+            g += clusters[c].num_glyphs;
+            const double end = g < glyphCount ? glyphs[g].x - glyphs[0].x : e.x_advance;
+            const long rounded = std::lround(end);
+            out[at] = int32_t(rounded - before);
+            before = rounded;
+            at += size_t(clusters[c].num_bytes);
+        }
+    }
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
     cairo_destroy(cr);
     cairo_surface_destroy(s);
     return out;
@@ -147,20 +180,18 @@ int GetDIBits(HDC dc, HBITMAP bmp, UINT start, UINT lines, void* bits, BITMAPINF
 
 HENHMETAFILE GetEnhMetaFileA(const char* file) {
     if (!file) return nullptr;
-    FILE* f = std::fopen(file, "rb");
-    if (!f) return nullptr;
-    std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-    std::fclose(f);
-    if (bytes.size() < sizeof(ENHMETAHEADER) || u32(bytes.data()) != 1 || u32(bytes.data() + 40) != 0x464D4520u)
-        return nullptr;
-    const uint32_t size = u32(bytes.data() + 4);
+    std::string bytes;
+    if (LuFileReadAll(file, kMaxMetafile, &bytes) != 0) return nullptr;
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(bytes.data());
+    if (bytes.size() < sizeof(ENHMETAHEADER) || u32(b) != 1 || u32(b + 40) != 0x464D4520u) return nullptr;
+    const uint32_t size = u32(b + 4), declared = u32(b + 48);
     if (size < sizeof(ENHMETAHEADER) || size > bytes.size()) return nullptr;
+    // The file must hold the whole metafile its header declares, in 4-byte records; what
+    // follows the declared end is no part of it.
+    if (declared < size || declared > bytes.size() || declared % 4) return nullptr;
     auto* mf = new PfMetafile;
     mf->file = file;
-    mf->bytes = std::move(bytes);
+    mf->bytes.assign(b, b + declared);
     return pf::adoptMetafile(mf);
 }
 
@@ -188,6 +219,19 @@ struct Player {
     bool inPath = false;
     double unit = 1;   // device pixels per metafile unit
 };
+
+// Text is drawn 12 units high. A glyph far larger than any bitmap (a metafile whose
+// reference device is a few kilometres wide) is past what the font engine takes, and cairo
+// loses memory on such fonts: no text is drawn under a transform that makes it so large.
+constexpr double kTextSize = 12, kMaxGlyphPixels = 16384;
+
+bool textFits(cairo_t* cr) {
+    double ax = kTextSize, ay = 0, bx = 0, by = kTextSize;
+    cairo_user_to_device_distance(cr, &ax, &ay);
+    cairo_user_to_device_distance(cr, &bx, &by);
+    const double a = std::hypot(ax, ay), b = std::hypot(bx, by);
+    return std::isfinite(a) && std::isfinite(b) && a <= kMaxGlyphPixels && b <= kMaxGlyphPixels;
+}
 
 void applyPen(Player& p) {
     cairo_t* cr = p.cr;
@@ -390,16 +434,21 @@ bool play(Player& p, uint32_t type, const uint8_t* r, uint32_t size) {
         const uint32_t n = u32(r + 44), off = u32(r + 48);
         if (n > size || off > size || size - off < n) return false;
         const std::string t(reinterpret_cast<const char*>(r + off), n);
+        if (!textFits(cr)) return true;
         cairo_save(cr);
         cairo_new_path(cr);
         cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 12);
+        cairo_set_font_size(cr, kTextSize);
         cairo_text_extents_t e;
         cairo_text_extents(cr, t.c_str(), &e);
         double x = i32(r + 36), y = i32(r + 40);
         if (p.align & TA_RIGHT) x -= e.x_advance / p.unit;
         cairo_translate(cr, x, y);
         cairo_scale(cr, 1 / p.unit, 1 / p.unit);
+        if (!textFits(cr)) {
+            cairo_restore(cr);
+            return true;
+        }
         const double dy = (p.align & TA_BOTTOM) ? 0 : 12;
         if (p.bkMode == OPAQUE) {
             source(cr, p.bk);
@@ -439,14 +488,14 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     cairo_scale(cr, bx, by);
     cairo_translate(cr, rect->left, rect->top);
     cairo_scale(cr, sx, sy);
-    cairo_translate(cr, -h.rclFrame.left / ux, -h.rclFrame.top / uy);
+    cairo_translate(cr, -double(h.rclFrame.left) / ux, -double(h.rclFrame.top) / uy);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     Player p;
     p.cr = cr;
     p.objects.assign(size_t(h.nHandles) + 1, nullptr);
     p.unit = 1.0;
-    bool ok = true;
+    bool ok = true, ended = false;
     size_t at = h.nSize;
     while (ok && at + 8 <= m.size()) {
         const uint8_t* r = m.data() + at;
@@ -455,10 +504,15 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
             ok = false;
             break;
         }
-        if (type == 14) break;   // EOF
+        if (type == 14) {   // EOF
+            ended = true;
+            break;
+        }
         ok = play(p, type, r, size);
         at += size;
     }
     cairo_destroy(cr);
-    return ok ? PF_TRUE : PF_FALSE;
+    // Records that run out before the end-of-file record, or leave a few bytes over, are a
+    // metafile cut short: what was drawn is only part of it.
+    return ok && ended ? PF_TRUE : PF_FALSE;
 }

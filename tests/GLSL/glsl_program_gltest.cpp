@@ -6,6 +6,7 @@
 #include "LU/LuException.h"
 #include "PkDi/Shader.h"
 #include "shader_gl_fixture.h"
+#include "special_files.h"
 
 namespace {
 
@@ -224,6 +225,30 @@ TEST_F(Program, AMissingFileGivesAStageThatIsNeitherAttachedNorDeleted) {
         EXPECT_TRUE(p.addShader(missing));
         EXPECT_TRUE(p.shaders().empty());
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(Program, AFifoOrADeviceInPlaceOfASourceGivesNoStageAtOnce) {
+    disptest::SpecialFiles special;
+    ASSERT_TRUE(special.ok());
+    special.fifoNamed("Piped.vert");
+    const struct {
+        const char* name;
+        std::string path;
+        int stage;
+    } cases[] = {
+        {"a FIFO named .glsl", special.link("piped.glsl", special.fifo()), 0},
+        {"a FIFO given the stage's suffix", special.dir() + "/Piped", 0},
+        {"a device named .glsl", special.link("zero.glsl", disptest::kDevZero), 1},
+    };
+    for (const auto& c : cases) {
+        GLuint id = 0;
+        // Read on a thread of its own; nothing that is refused reaches GL.
+        EXPECT_TRUE(disptest::returnsWithin([&] { id = GLSLShader(c.path, c.stage).id(); })) << c.name;
+        EXPECT_EQ(id, GLSLShader::kNone) << c.name;
+    }
+    GLSLShader regular(testPath("TestLit"), 1);
+    EXPECT_NE(regular.id(), GLSLShader::kNone) << "a source file still compiles";
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 

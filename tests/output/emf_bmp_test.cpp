@@ -5,7 +5,11 @@
 
 #include "platform/platform.h"
 #include "bmp_files.h"
+#include "disp/output.h"
+#include "norx_core.h"
 #include "plot_tools.h"
+#include "special_files.h"
+#include "test_env.h"
 
 namespace {
 using namespace plottest;
@@ -14,6 +18,7 @@ class EmfBmp : public PlotTest {
 protected:
     void SetUp() override {
         PlotTest::SetUp();
+        ASSERT_EQ(LuEmfInit(0, 0), 0);   // the error texts
         record().savedPrinterOn = 1;
         LgPlotParam = record();
     }
@@ -75,6 +80,27 @@ std::string patched(const std::string& good, size_t at, uint32_t value) {
     return s;
 }
 
+uint32_t wordAt(const std::string& s, size_t at) {
+    uint32_t v = 0;
+    if (at + 4 <= s.size()) std::memcpy(&v, s.data() + at, 4);
+    return v;
+}
+
+// The first record boundary at or past the middle of the file.
+size_t boundaryPastHalf(const std::string& s) {
+    size_t at = wordAt(s, 4);
+    while (at < s.size() / 2 && wordAt(s, at + 4) >= 8) at += wordAt(s, at + 4);
+    return at;
+}
+
+// The metafile without its end-of-file record (the last, 20 bytes), the header's size and
+// count saying so, with extra bytes where the record was.
+std::string withoutEnd(const std::string& good, const std::string& extra = "") {
+    std::string s = good.substr(0, good.size() - 20) + extra;
+    s = patched(s, 48, uint32_t(s.size()));
+    return patched(s, 52, wordAt(good, 52) - 1);
+}
+
 TEST_F(EmfBmp, MalformedMetafilesAreRefused) {
     LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
     const std::string good = slurp(scene());
@@ -93,12 +119,32 @@ TEST_F(EmfBmp, MalformedMetafilesAreRefused) {
         {"record past the end", patched(good, first + 4, 1u << 30)},
         {"record of an odd size", patched(good, first + 4, 10)},
         {"no screen size", patched(good, 72, 0)},
+        {"cut at the half", good.substr(0, good.size() / 2)},
+        {"cut at a record boundary", good.substr(0, boundaryPastHalf(good))},
+        {"cut at a record boundary, the header saying so",
+         patched(good.substr(0, boundaryPastHalf(good)), 48, uint32_t(boundaryPastHalf(good)))},
+        {"missing only its end-of-file record", withoutEnd(good)},
+        {"four bytes where the end-of-file record was", withoutEnd(good, std::string(4, '\0'))},
+        {"declared four bytes past the file", patched(good, 48, uint32_t(good.size() + 4))},
+        {"declared size below the header", patched(good, 48, 100)},
+        {"declared size not a multiple of 4", patched(good, 48, uint32_t(good.size() - 2))},
     };
+    ASSERT_EQ(wordAt(good, good.size() - 20), 14u) << "the scene ends with its end-of-file record";
+    ASSERT_EQ(wordAt(good, 48), good.size());
+    const std::string bmp = path("bad.bmp"), before = "an existing bitmap";
     for (const auto& c : cases) {
         const std::string emf = path("bad.emf");
         ASSERT_TRUE(spit(emf, c.bytes));
-        EXPECT_EQ(d_emf_to_bmp(emf.c_str(), path("bad.bmp").c_str(), 100, 100), 1) << c.name;
+        ASSERT_TRUE(spit(bmp, before));
+        disptest::ErrorLog log;
+        EXPECT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 100, 100), 1) << c.name;
+        EXPECT_EQ(slurp(bmp), before) << c.name << ": the existing target is left as it was";
+        EXPECT_EQ(log.entries().size(), 1u) << c.name;
+        EXPECT_EQ(log.count(2, "Emf"), 1) << c.name;
     }
+    // Bytes past the declared end are no part of the metafile.
+    ASSERT_TRUE(spit(path("trailing.emf"), good + std::string(12, 'x')));
+    EXPECT_EQ(d_emf_to_bmp(path("trailing.emf").c_str(), bmp.c_str(), 100, 100), 0);
     EXPECT_EQ(d_emf_to_bmp(path("missing.emf").c_str(), path("bad.bmp").c_str(), 10, 10), 1);
     EXPECT_EQ(d_emf_to_bmp(path("picture.emf").c_str(), path("bad.bmp").c_str(), -1, 10), 1);
     EXPECT_EQ(d_emf_to_bmp(path("picture.emf").c_str(), path("bad.bmp").c_str(), 100000, 10), 1);
@@ -117,6 +163,35 @@ size_t recordAt(const std::string& s, uint32_t type) {
         at += size;
     }
     return std::string::npos;
+}
+
+TEST_F(EmfBmp, AFrameAtTheEndsOfTheIntegerRangePlays) {
+    LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
+    const std::string good = slurp(scene()), emf = path("far.emf"), bmp = path("far.bmp");
+    // The frame's left and top (bytes 24 and 28) at the least 32-bit value: the scene lands in
+    // a corner, as small as the frame is large, and nothing overflows on the way.
+    const uint32_t least = 0x80000000u;
+    ASSERT_TRUE(spit(emf, patched(patched(good, 24, least), 28, least)));
+    EXPECT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 40, 30), 0);
+    EXPECT_EQ(size(bmp), "40 30");
+    EXPECT_EQ(pixelAt(bmp, 0, 0), (std::array<int, 3>{255, 255, 255}));
+}
+
+TEST_F(EmfBmp, TextOfAReferenceDeviceKilometresWidePlaysWithoutIt) {
+    LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
+    const std::string f = path("wide.emf"), bmp = path("wide.bmp");
+    DplotParam p = record();
+    ASSERT_EQ(d_emf_open(f.c_str(), &p), 0);
+    diSetDspDev(kDspDevEmf);
+    const float at[2] = {20, 60};
+    dev().devText2(at, "Plot");
+    ASSERT_EQ(d_emf_close(), 0);
+    EXPECT_EQ(d_emf_to_bmp(f.c_str(), bmp.c_str(), 64, 48), 0) << "as written";
+    // The reference device's width in millimetres (byte 80) made 67,108 km: one glyph would be
+    // some 170,000 pixels wide, past the font engine, and is left out.
+    ASSERT_TRUE(spit(f, patched(slurp(f), 80, 1u << 26)));
+    EXPECT_EQ(d_emf_to_bmp(f.c_str(), bmp.c_str(), 64, 48), 0);
+    EXPECT_EQ(size(bmp), "64 48");
 }
 
 TEST_F(EmfBmp, MalformedBitmapRecordsAreRefused) {
@@ -161,6 +236,22 @@ TEST_F(EmfBmp, MalformedBitmapRecordsAreRefused) {
         ASSERT_TRUE(spit(emf, c.bytes));
         EXPECT_EQ(d_emf_to_bmp(emf.c_str(), path("bad.bmp").c_str(), 32, 16), 1) << c.name;
     }
+}
+
+TEST_F(EmfBmp, AFifoOrADeviceFailsAtOnce) {
+    disptest::SpecialFiles special;
+    ASSERT_TRUE(special.ok());
+    const std::string bmp = path("special.bmp");
+    for (const std::string& f : special.paths()) {
+        disptest::ErrorLog log;
+        i32 r = 0;
+        EXPECT_TRUE(disptest::returnsWithin([&] { r = d_emf_to_bmp(f.c_str(), bmp.c_str(), 40, 30); })) << f;
+        EXPECT_EQ(r, 1) << f;
+        EXPECT_EQ(log.count(2, "Emf"), 1) << f;
+    }
+    EXPECT_FALSE(LuFileExists(bmp.c_str()));
+    LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
+    EXPECT_EQ(d_emf_to_bmp(scene().c_str(), bmp.c_str(), 40, 30), 0) << "a regular metafile still converts";
 }
 
 TEST_F(EmfBmp, AFullDiskFailsTheBitmap) {

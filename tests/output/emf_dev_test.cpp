@@ -1,5 +1,6 @@
 // The EMF plot file, referenced to the display: every record passes libUEMF's size and
 // safety checks, the header's counts are exact, and the pens carry what the attributes ask.
+#include <cairo.h>
 #include <uemf.h>
 #include <uemf_endian.h>
 #include <uemf_safe.h>
@@ -8,13 +9,16 @@
 #include <map>
 
 #include <cmath>
+#include <ctime>
 
 #include "disp/plotdc.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 #include "bmp_files.h"
+#include "disp/output.h"
 #include "picture_tools.h"
 #include "plot_tools.h"
+#include "test_env.h"
 
 namespace {
 using namespace plottest;
@@ -162,6 +166,98 @@ TEST_F(Emf, ASceneWalksCleanWithExactHeaderCounts) {
     EXPECT_EQ(w.records[n - 2].first, U_EMR_DELETEOBJECT);
 }
 
+// The character advances of the first text record.
+std::vector<int32_t> advancesOf(const EmfWalk& w) {
+    for (const auto& r : w.records)
+        if (r.first == U_EMR_EXTTEXTOUTA) {
+            const uint32_t n = w.word(r.second, 44), dx = w.word(r.second, 72);
+            std::vector<int32_t> out;
+            for (uint32_t k = 0; k < n; ++k) out.push_back(int32_t(w.word(r.second, dx + 4 * k)));
+            return out;
+        }
+    return {};
+}
+
+// The advances as the growth of the text up to the end of each character, measured in the
+// player's font one prefix at a time and rounded, on each character's first byte.
+std::vector<int32_t> prefixGrowth(const std::string& measured) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    std::vector<int32_t> out(measured.size(), 0);
+    long before = 0;
+    for (size_t at = 0; at < measured.size();) {
+        const unsigned char c = static_cast<unsigned char>(measured[at]);
+        const size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, measured.substr(0, at + len).c_str(), &e);
+        out[at] = int32_t(std::lround(e.x_advance) - before);
+        before = std::lround(e.x_advance);
+        at += len;
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+TEST_F(Emf, TextAdvancesAreTheGrowthOfTheTextAtEachCharacter) {
+    const struct {
+        const char* name;
+        std::string text, measured;
+    } cases[] = {
+        {"a word", "Plot", "Plot"},
+        {"narrow and wide", "iiWW mm l.1 Wave", "iiWW mm l.1 Wave"},
+        {"UTF-8: a character's later bytes advance 0", "Ma\xC3\x9F \xC3\xBC", "Ma\xC3\x9F \xC3\xBC"},
+        {"no UTF-8: each byte as '?'", "\xE9t\xE9", "?t?"},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const auto& c = cases[i];
+        const std::string f = write("advances" + std::to_string(i), nullptr, [&](DspDevTable& t) {
+            t.devText2(P30, c.text.c_str());
+        });
+        const EmfWalk w = walk(f);
+        ASSERT_TRUE(w.ok) << c.name << ": " << w.why;
+        EXPECT_EQ(advancesOf(w), prefixGrowth(c.measured)) << c.name;
+    }
+}
+
+// Processor time of the calling thread in seconds: a budget for work that a busy machine
+// cannot stretch.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+TEST_F(Emf, ALongTextIsRecordedAndPlays) {
+    std::string text;
+    while (text.size() < 16000) text += "Plot text W.";
+    text.resize(16000);
+    // The text is measured once, not once a character: its record takes a few milliseconds
+    // (measuring every prefix takes seconds).
+    const double start = threadSeconds();
+    const std::string f = write("longtext", nullptr, [&](DspDevTable& t) { t.devText2(P30, text.c_str()); });
+    EXPECT_LT(threadSeconds() - start, 0.75) << "16,000 characters are recorded in well under a second";
+    const EmfWalk w = walk(f);
+    ASSERT_TRUE(w.ok) << w.why;
+    const std::vector<int32_t> adv = advancesOf(w);
+    ASSERT_EQ(adv.size(), text.size());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text.c_str(), &e);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    long sum = 0;
+    for (int32_t a : adv) sum += a;
+    EXPECT_EQ(sum, std::lround(e.x_advance)) << "the steps add up to the whole text";
+    EXPECT_EQ(std::vector<int32_t>(adv.begin(), adv.begin() + 12), prefixGrowth(text.substr(0, 12)));
+    EXPECT_EQ(d_emf_to_bmp(f.c_str(), path("longtext.bmp").c_str(), 320, 240), 0);
+}
+
 TEST_F(Emf, PensCarryDashesInMetafileUnitsAndRepeatsMakeNone) {
     const std::string f = write("pens", [](DplotParam& p) { std::strcpy(p.lineStyles[1], "6.000,4.000,2.000"); },
                                 [](DspDevTable& t) {
@@ -278,6 +374,56 @@ TEST_F(Emf, APrinterThatCannotBeHadFailsTheOpen) {
     QmDispPubVars::get()->plot.lineScale = 5.0f;
     EXPECT_EQ(d_emf_open(path("none.emf").c_str(), &p), 1);
     EXPECT_EQ(lineScale(), 5.0f);
+}
+
+TEST_F(Emf, PaperTheMetafileCannotHoldIsRefusedWithOneLogLine) {
+    ASSERT_EQ(LuEmfInit(0, 0), 0);   // the error texts
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    const struct {
+        const char* name;
+        Change change;
+    } cases[] = {
+        {"NaN wide", [&](DplotParam& p) { p.paperWidthMm = nan; }},
+        {"NaN high", [&](DplotParam& p) { p.paperHeightMm = nan; }},
+        {"infinitely wide", [&](DplotParam& p) { p.paperWidthMm = inf; }},
+        {"minus infinitely high", [&](DplotParam& p) { p.paperHeightMm = -inf; }},
+        {"-1 wide", [](DplotParam& p) { p.paperWidthMm = -1; }},
+        {"0 high", [](DplotParam& p) { p.paperHeightMm = 0; }},
+        {"1e12 wide", [](DplotParam& p) { p.paperWidthMm = 1e12; }},
+        {"a custom paper of NaN", [&](DplotParam& p) {
+             p.useCustomPaper = 1;
+             p.customWidthMm = nan;
+             p.customHeightMm = 100;
+         }},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        const auto& c = cases[i];
+        DplotParam p = record();
+        c.change(p);
+        LgPlotParam = p;
+        QmDispPubVars::get()->plot.lineScale = 5.0f;
+        const std::string f = path("paper" + std::to_string(i) + ".emf");
+        disptest::ErrorLog log;
+        EXPECT_EQ(d_emf_open(f.c_str(), &p), 1) << c.name;
+        EXPECT_EQ(lineScale(), 5.0f) << c.name;
+        EXPECT_FALSE(LuFileExists(f.c_str())) << c.name << ": no file begun";
+        EXPECT_EQ(log.entries().size(), 1u) << c.name;
+        EXPECT_EQ(log.count(1, "Emf"), 1) << c.name;
+        EXPECT_EQ(d_emf_close(), 1) << c.name << ": nothing is open";
+    }
+    // A custom paper in range stands even when the standard one is out of it, and the largest
+    // paper taken opens.
+    for (const Change& sound : std::vector<Change>{
+             [&](DplotParam& p) {
+                 p.paperWidthMm = nan;
+                 p.useCustomPaper = 1;
+                 p.customWidthMm = 200;
+                 p.customHeightMm = 100;
+             },
+             [](DplotParam& p) { p.paperWidthMm = 1e6; }}) {
+        const std::string f = write("paper-ok", sound, nullptr);
+        EXPECT_TRUE(walk(f).ok);
+    }
 }
 
 // The scenes of the table: each kind of drawing alone, on a page of 160 x 120 mm.

@@ -7,6 +7,7 @@
 #include "disp/plotdc.h"
 #include "platform/platform.h"
 #include "plot_tools.h"
+#include "special_files.h"
 
 namespace {
 using namespace plottest;
@@ -138,6 +139,32 @@ TEST_F(PlotBmpLoad, FilesThatAreNoBitmapFailWithBothOutputsNull) {
     HBITMAP bmp = nullptr;
     HPALETTE pal = nullptr;
     EXPECT_EQ(diPlotBmpLoad(path("missing.bmp").c_str(), &bmp, &pal, 0, 0, 0), 1);
+}
+
+TEST_F(PlotBmpLoad, AFifoOrADeviceFailsAtOnceAndABitmapStillLoads) {
+    disptest::SpecialFiles special;
+    ASSERT_TRUE(special.ok());
+    for (const std::string& f : {special.fifo(), disptest::kDevZero, special.link("zero.bmp", disptest::kDevZero)}) {
+        HBITMAP bmp = reinterpret_cast<HBITMAP>(1);
+        HPALETTE pal = reinterpret_cast<HPALETTE>(1);
+        i32 r = 0;
+        EXPECT_TRUE(disptest::returnsWithin([&] { r = diPlotBmpLoad(f.c_str(), &bmp, &pal, 0, 0, 0); })) << f;
+        EXPECT_EQ(r, 1) << f;
+        EXPECT_EQ(bmp, nullptr) << f;
+        EXPECT_EQ(pal, nullptr) << f;
+    }
+    // A regular bitmap still loads, also through a link to it.
+    const std::string good = path("regular.bmp");
+    ASSERT_TRUE(writeBmp(good, 4, 2, {{0, 0, 0}, {255, 255, 255}}, [](int x, int) { return x % 2; }));
+    for (const std::string& f : {good, special.link("regular.bmp", good)}) {
+        HBITMAP bmp = nullptr;
+        HPALETTE pal = nullptr;
+        EXPECT_EQ(diPlotBmpLoad(f.c_str(), &bmp, &pal, 0, 0, 0), 0) << f;
+        EXPECT_NE(bmp, nullptr) << f;
+        EXPECT_NE(pal, nullptr) << f;
+        if (bmp) DeleteObject(bmp);
+        if (pal) DeleteObject(pal);
+    }
 }
 
 }  // namespace

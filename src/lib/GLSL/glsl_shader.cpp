@@ -3,9 +3,10 @@
 
 #include <epoxy/gl.h>
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstring>
 
+#include "PkDi/ModuleLog.h"
 #include "gl/context/gl_ready.h"
 #include "norx_core.h"
 
@@ -16,16 +17,24 @@ constexpr const char* kSource = "src/lib/GLSL/glSlShader";
 const char* const kSuffix[5] = {".vert", ".frag", ".geom", ".tessc", ".tesse"};
 const GLenum kGLType[5] = {GL_VERTEX_SHADER, GL_FRAGMENT_SHADER, GL_GEOMETRY_SHADER, GL_TESS_CONTROL_SHADER,
                            GL_TESS_EVALUATION_SHADER};
+// Far more than any stage's source.
+constexpr uint64_t kMaxSource = uint64_t(4) << 20;
 }  // namespace
 
 GLSLShader::GLSLShader(const std::string& path, int stage) {
     const bool named = path.find(".glsl") != std::string::npos;
     if (!named && (stage < 0 || stage > 4)) throw LU::LuException("Unknown shader type", kSource, 43);
-    std::ifstream in(named ? path : path + kSuffix[stage]);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
-    compile(text.str(), stage);
+    const std::string file = named ? path : path + kSuffix[stage];
+    std::string text;
+    if (LuFileReadAll(file.c_str(), kMaxSource, &text) != 0) {
+        // A missing stage file is normal; a FIFO, a device or a huge file in its place is not.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            char buf[ModuleLog::kBufSize];
+            debugPrint(buf, "shader source %.1024s not read: %s", file.c_str(), std::strerror(errno));
+        }
+        return;
+    }
+    compile(text, stage);
 }
 
 GLSLShader::GLSLShader(Text text, int stage) { compile(text.source, stage); }

@@ -3,14 +3,22 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "disp/output.h"
 #include "disp/plot.h"
+#include "norx_core.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr double kFitted = 550.0;
+
+// Error numbers of the conversion (the module's alert file has their texts).
+constexpr int kErrMetafile = 2;
+constexpr int kErrBitmap = 3;
+constexpr int kErrWrite = 4;
 
 void put16(std::vector<uint8_t>& b, uint32_t v) {
     b.push_back(uint8_t(v));
@@ -35,36 +43,38 @@ bool naturalSize(const ENHMETAHEADER& h, double* w, double* ht) {
     return *w >= 1 && *ht >= 1;
 }
 
-// Plays the metafile into a white width x height bitmap and writes the BMP file.
-bool render(HENHMETAFILE mf, const char* bmpName, int width, int height) {
+// Plays the metafile into a white width x height bitmap and writes the BMP file; 0, or the
+// error number of what failed. The file is opened only once the picture is whole, so a
+// metafile that does not play leaves an existing file as it was.
+int render(HENHMETAFILE mf, const char* bmpName, int width, int height) {
     HDC screen = GetDC(nullptr);
     HDC mem = screen ? CreateCompatibleDC(screen) : nullptr;
     HBITMAP bmp = mem ? CreateCompatibleBitmap(screen, width, height) : nullptr;
     HGDIOBJ oldBmp = bmp ? SelectObject(mem, bmp) : nullptr;
-    bool ok = oldBmp != nullptr;
-    if (ok) {
+    int err = oldBmp ? 0 : kErrBitmap;
+    if (!err) {
         HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(WHITE_BRUSH));
-        ok = PatBlt(mem, 0, 0, width, height, PATCOPY) != 0;
+        if (PatBlt(mem, 0, 0, width, height, PATCOPY) == 0) err = kErrBitmap;
         const RECT r{0, 0, width, height};
-        ok = ok && PlayEnhMetaFile(mem, mf, &r) != 0;
+        if (!err && PlayEnhMetaFile(mem, mf, &r) == 0) err = kErrMetafile;
         if (oldBrush) SelectObject(mem, oldBrush);
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = 40;
     info.bmiHeader.biBitCount = 24;
     std::vector<uint8_t> bits;
-    if (ok) ok = GetDIBits(mem, bmp, 0, UINT(height), nullptr, &info, DIB_RGB_COLORS) == height;
-    if (ok) {
+    if (!err && GetDIBits(mem, bmp, 0, UINT(height), nullptr, &info, DIB_RGB_COLORS) != height) err = kErrBitmap;
+    if (!err) {
         BITMAPINFOHEADER& h = info.bmiHeader;
         if (h.biSizeImage == 0) h.biSizeImage = ((uint32_t(width) * h.biBitCount + 31) & ~31u) / 8 * uint32_t(height);
         bits.resize(h.biSizeImage);
-        ok = GetDIBits(mem, bmp, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS) == height;
+        if (GetDIBits(mem, bmp, 0, UINT(height), bits.data(), &info, DIB_RGB_COLORS) != height) err = kErrBitmap;
     }
     if (oldBmp) SelectObject(mem, oldBmp);
     if (bmp) DeleteObject(bmp);
     if (mem) DeleteDC(mem);
     if (screen) ReleaseDC(nullptr, screen);
-    if (!ok) return false;
+    if (err) return err;
     const BITMAPINFOHEADER& h = info.bmiHeader;
     std::vector<uint8_t> file;
     file.push_back('B');
@@ -82,32 +92,49 @@ bool render(HENHMETAFILE mf, const char* bmpName, int width, int height) {
     for (int k = 0; k < 4; ++k) put32(file, 0);
     file.insert(file.end(), bits.begin(), bits.end());
     FILE* f = std::fopen(bmpName, "wb");
-    if (!f) return false;
+    if (!f) return kErrWrite;
     const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && written;
+    return std::fclose(f) == 0 && written ? 0 : kErrWrite;
+}
+
+// The conversion; 0, or the error number of what failed.
+int convert(const char* emfName, const char* bmpName, i32 width, i32 height) {
+    if (!emfName) return kErrMetafile;
+    if (!bmpName) return kErrWrite;
+    if (width < 0 || height < 0) return kErrBitmap;
+    HENHMETAFILE mf = GetEnhMetaFileA(emfName);
+    if (!mf) return kErrMetafile;
+    ENHMETAHEADER h{};
+    int err = GetEnhMetaFileHeader(mf, sizeof h, &h) == sizeof h ? 0 : kErrMetafile;
+    double w = width, ht = height;
+    if (!err && (width == 0 || height == 0)) {
+        if (naturalSize(h, &w, &ht)) {
+            const double ratio = w / ht;
+            if (ratio > 1) w = kFitted, ht = kFitted / ratio;
+            else ht = kFitted, w = ratio * kFitted;
+        } else {
+            err = kErrBitmap;
+        }
+    }
+    const int iw = int(w), ih = int(ht);
+    if (!err) err = iw >= 1 && ih >= 1 ? render(mf, bmpName, iw, ih) : kErrBitmap;
+    DeleteEnhMetaFile(mf);
+    return err;
 }
 
 }  // namespace
 
 i32 d_emf_to_bmp(const char* emfName, const char* bmpName, i32 width, i32 height) {
-    if (!emfName || !bmpName || width < 0 || height < 0) return 1;
-    HENHMETAFILE mf = GetEnhMetaFileA(emfName);
-    if (!mf) return 1;
-    ENHMETAHEADER h{};
-    bool ok = GetEnhMetaFileHeader(mf, sizeof h, &h) == sizeof h;
-    double w = width, ht = height;
-    if (ok && (width == 0 || height == 0)) {
-        ok = naturalSize(h, &w, &ht);
-        if (ok) {
-            const double ratio = w / ht;
-            if (ratio > 1) w = kFitted, ht = kFitted / ratio;
-            else ht = kFitted, w = ratio * kFitted;
-        }
+    const int err = convert(emfName, bmpName, width, height);
+    if (err == kErrWrite) {
+        LuErrLogSys(LuEmfErrID(), err, bmpName ? bmpName : "");
+    } else if (err == kErrBitmap) {
+        const std::string size = std::to_string(width) + " x " + std::to_string(height);
+        LuErrLogNum(LuEmfErrID(), err, size.c_str());
+    } else if (err) {
+        LuErrLogNum(LuEmfErrID(), err, emfName ? emfName : "");
     }
-    const int iw = int(w), ih = int(ht);
-    ok = ok && iw >= 1 && ih >= 1 && render(mf, bmpName, iw, ih);
-    DeleteEnhMetaFile(mf);
-    return ok ? 0 : 1;
+    return err ? 1 : 0;
 }
 
 i32 d_bmp_to_emf(const char* bmpName, const char* emfName) {

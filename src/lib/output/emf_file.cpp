@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "disp/QmDispVars.h"
+#include "disp/output.h"
 #include "disp/plotdc.h"
 #include "disp/sheets.h"
 #include "output/emf_state.h"
+#include "norx_core.h"
 #include "output/plot_attr.h"
 
 EmfState& emfState() {
@@ -82,6 +84,24 @@ std::string printerOf(const DplotParam& p) {
     return semi == std::string::npos ? "DEFAULT" : name.substr(0, semi);
 }
 
+// The paper the reference device context is set up with must be a size the metafile holds:
+// finite, positive and at most a kilometre a side, longer than any roll of plotter paper. A
+// 32-bit frame in hundredths of a millimetre holds that, and so do 32-bit coordinates of a
+// reference device of up to 2,000 units a millimetre. Logged with the sizes when it is not.
+constexpr double kMaxPaperMm = 1e6;
+constexpr int kErrPaper = 1;
+
+bool paperFits(const DplotParam& p) {
+    double w = 0, h = 0;
+    plotPaper(p, &w, &h);
+    const auto fits = [](double v) { return std::isfinite(v) && v > 0 && v <= kMaxPaperMm; };
+    if (fits(w) && fits(h)) return true;
+    char detail[96];
+    LuSprintf(detail, sizeof detail, "%g x %g mm", w, h);
+    LuErrLogNum(LuEmfErrID(), kErrPaper, detail);
+    return false;
+}
+
 }  // namespace
 
 i32 emfFail() {
@@ -98,6 +118,14 @@ i32 d_emf_open(const char* fileName, const DplotParam* plot) {
     if (s.dc) emfFail();
     if (!fileName || !plot) return 1;
     const std::string bitmap = std::string(fileName) + ".bmp";
+    // The companion bitmap is the host's, and only a background asks for it.
+    auto dropBitmap = [&] {
+        if (plot->plotBackground) std::remove(bitmap.c_str());
+    };
+    if (!paperFits(LgPlotParam)) {
+        dropBitmap();
+        return 1;
+    }
     double dwg = 1;
     if (diGetDwgScale(&dwg)) return 1;
     DspPlotVars& pv = QmDispPubVars::get()->plot;
@@ -108,10 +136,6 @@ i32 d_emf_open(const char* fileName, const DplotParam* plot) {
     std::memcpy(s.penMap2, plot->altPenMap, sizeof s.penMap2);
     s.reset = true;
     s.faceColor = 99;
-    // The companion bitmap is the host's, and only a background asks for it.
-    auto dropBitmap = [&] {
-        if (plot->plotBackground) std::remove(bitmap.c_str());
-    };
     i32 plotRect[4], printable[4];
     double units = 0;
     HDC prt = diPlotPrtDCOpen(printerOf(*plot).c_str(), plotRect, printable, &units);

@@ -12,17 +12,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "norx/file.h"
 #include "norx/msg.h"
 #include "paths_internal.h"
 
 char LgCompanyId[64] = "Norx";
 
 namespace {
+// Far more than any store of settings.
+constexpr uint64_t kMaxStore = uint64_t(16) << 20;
 std::string gFileOverride;
 // Writers of one process take turns; other processes are held off by the lock file.
 std::mutex gMutex;
@@ -112,12 +114,20 @@ Line parseLine(const std::string& raw) {
     return l;
 }
 
-std::vector<Line> readStore(const std::string& path) {
-    std::vector<Line> lines;
-    std::ifstream in(path);
-    std::string raw;
-    while (std::getline(in, raw)) lines.push_back(parseLine(raw));
-    return lines;
+// The store's lines, none when there is no store yet; false when something is there that
+// cannot be read (no regular file, larger than the cap), which is then left alone.
+bool readStore(const std::string& path, std::vector<Line>* lines) {
+    lines->clear();
+    std::string text;
+    if (LuFileReadAll(path.c_str(), kMaxStore, &text) != 0) return errno == ENOENT || errno == ENOTDIR;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t nl = text.find('\n', at);
+        const size_t end = nl == std::string::npos ? text.size() : nl;
+        lines->push_back(parseLine(text.substr(at, end - at)));
+        at = end + 1;
+    }
+    return true;
 }
 
 bool same(const Line& l, int root, const char* key, const char* name) {
@@ -218,7 +228,11 @@ int LuRegistrySet(int root, const char* keyPath, const char* valueName, const ch
     std::lock_guard<std::mutex> inProcess(gMutex);
     StoreLock lock(path);
     if (!lock.held()) return 1;
-    std::vector<Line> lines = readStore(path);
+    std::vector<Line> lines;
+    if (!readStore(path, &lines)) {
+        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
+        return 1;
+    }
     const std::string text = entryText(root, keyPath, valueName, value);
     bool found = false;
     for (Line& l : lines)
@@ -235,7 +249,11 @@ int LuRegistryGet(int root, const char* keyPath, const char* valueName, char* bu
     if (!keyPath || !valueName || !buf) return 1;
     std::string path = storePath();
     if (path.empty()) return 1;
-    const std::vector<Line> lines = readStore(path);
+    std::vector<Line> lines;
+    if (!readStore(path, &lines)) {
+        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
+        return 1;
+    }
     const Line* hit = nullptr;
     for (const Line& l : lines)
         if (same(l, root, keyPath, valueName)) hit = &l;   // the last line of a key counts

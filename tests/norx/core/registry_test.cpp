@@ -13,6 +13,7 @@
 
 #include "norx_base.h"
 #include "norx_core.h"
+#include "special_files.h"
 #include "test_env.h"
 
 namespace {
@@ -173,6 +174,51 @@ TEST_F(RegistryStore, AStoreThatCannotBeWrittenIsReportedWithError80) {
     LuRegistrySetFile((dir_ + "/file/store").c_str());
     EXPECT_EQ(LuRegistrySet(0, "k", "n", "v"), 1);
     EXPECT_GE(log.count(80, "Tools"), 1);
+}
+
+TEST_F(RegistryStore, AStoreThatIsNoRegularFileIsRefusedAtOnceAndLeftAlone) {
+    disptest::SpecialFiles special;
+    ASSERT_TRUE(special.ok());
+    const std::string big = dir_ + "/big";
+    {
+        std::ofstream out(big);
+        const std::string line = "0\tk\tn\t" + std::string(1000, 'v') + "\n";
+        for (int i = 0; i < 17 * 1024; ++i) out << line;   // past the store's cap of 16 MiB
+    }
+    const struct {
+        const char* name;
+        std::string store;
+        bool set;   // also written (a device cannot take the lock file beside it)
+    } cases[] = {
+        {"a FIFO", special.fifo(), true},
+        {"a link to a FIFO", special.link("store", special.fifo()), true},
+        {"a device without end", disptest::kDevZero, false},
+        {"a store above the cap", big, true},
+    };
+    for (const auto& c : cases) {
+        LuRegistrySetFile(c.store.c_str());
+        disptest::ErrorLog log;
+        int r = 0;
+        char buf[16];
+        EXPECT_TRUE(disptest::returnsWithin([&] { r = LuRegistryGet(0, "k", "n", buf, sizeof buf); })) << c.name;
+        EXPECT_EQ(r, 1) << c.name;
+        EXPECT_EQ(log.count(80, "Tools"), 1) << c.name;
+        if (!c.set) continue;
+        log.clear();
+        EXPECT_TRUE(disptest::returnsWithin([&] { r = LuRegistrySet(0, "k", "n", "v"); })) << c.name;
+        EXPECT_EQ(r, 1) << c.name;
+        EXPECT_EQ(log.count(80, "Tools"), 1) << c.name;
+    }
+    struct stat st;
+    ASSERT_EQ(::stat(special.fifo().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the FIFO is not replaced by a file";
+    EXPECT_EQ(::stat(big.c_str(), &st), 0);
+    EXPECT_GT(st.st_size, 16 << 20) << "the large store is kept whole";
+    // A regular store still reads and takes values.
+    LuRegistrySetFile(store_.c_str());
+    ASSERT_EQ(LuRegistrySet(0, "k", "n", "v"), 0);
+    EXPECT_EQ(get(0, "k", "n"), "v");
+    std::remove((special.fifo() + ".lock").c_str());
 }
 
 }  // namespace
