@@ -231,8 +231,7 @@ TEST_F(Analysis, TheLegendSendsClipPlanesOnlyForDraft) {
     // Reads the stored values through pointers to the base's members: the object is no Probe.
     struct Probe : PkDi::Shader {
         static size_t values(const PkDi::Shader* s) {
-            return (s->*(&Probe::ints_)).size() + (s->*(&Probe::floats_)).size() +
-                   (s->*(&Probe::floatArrays_)).size();
+            return (s->*(&Probe::values_)).size();
         }
     };
     const size_t plain = Probe::values(legend);

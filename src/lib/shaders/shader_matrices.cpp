@@ -9,12 +9,13 @@
 #include "norx_core.h"
 #include "shaders/entity_kinds.h"
 #include "shaders/shader_setters.h"
+#include "shaders/uniform_keys.h"
 
 namespace {
 
 QmDispPubVars* pub() { return QmDispPubVars::get(); }
 
-void send(PkDi::GLSLProgram* p, const char* name, const double* m) {
+void send(PkDi::GLSLProgram* p, const PkDi::UniformKey& name, const double* m) {
     float f[16];
     for (int i = 0; i < 16; ++i) f[i] = static_cast<float>(m[i]);
     p->setUniform(name, f);
@@ -68,7 +69,7 @@ void diShdrSetMat_Model(const _Dmatrix3& m) {
     if (!p) return;
     double c[16];
     PkDi::shdrColumnForm(m, c);
-    send(p, "qmuModelMat", c);
+    send(p, PkDi::uk::ModelMat, c);
 }
 
 void diShdrSetActMat() { diShdrSetMat_Model(pub()->mat.obj); }
@@ -87,7 +88,7 @@ void diShdrSetMat_ModelScreen(const _Dmatrix3& m) {
     diMultMat(&ts, &m, &r);
     double c[16];
     PkDi::shdrColumnForm(r, c);
-    send(p, "qmuModelMat", c);
+    send(p, PkDi::uk::ModelMat, c);
 }
 
 void diShdrSetMat_ModelView() {
@@ -95,7 +96,7 @@ void diShdrSetMat_ModelView() {
     if (!p) return;
     double c[16];
     eyeModelView(pub()->proj.pipe, c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_ModelView(const _Dmatrix3& m) {
@@ -103,7 +104,7 @@ void diShdrSetMat_ModelView(const _Dmatrix3& m) {
     if (!p) return;
     double c[16];
     eyeModelView(m, c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_ModelView2() {
@@ -111,7 +112,7 @@ void diShdrSetMat_ModelView2() {
     if (!p) return;
     double c[16];
     PkDi::shdrColumnForm(pub()->proj.pipe, c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_Model2ModelView(const _Dmatrix3& m) {
@@ -119,19 +120,19 @@ void diShdrSetMat_Model2ModelView(const _Dmatrix3& m) {
     if (!p) return;
     double c[16];
     PkDi::shdrColumnForm(viewComposition(m), c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_ProjModelView() {
     auto* p = inUseWithView();
     double c[16];
-    if (p && projModelView(pub()->proj.pipe, c)) send(p, "qmuProjModelViewMat", c);
+    if (p && projModelView(pub()->proj.pipe, c)) send(p, PkDi::uk::ProjModelViewMat, c);
 }
 
 void diShdrSetMat_ProjModelView(const _Dmatrix3& m) {
     auto* p = inUseWithView();
     double c[16];
-    if (p && projModelView(viewComposition(m), c)) send(p, "qmuProjModelViewMat", c);
+    if (p && projModelView(viewComposition(m), c)) send(p, PkDi::uk::ProjModelViewMat, c);
 }
 
 void diShdrMat_ProjModelView(float* out) {
