@@ -110,6 +110,10 @@ public:
     // Changes whenever a uniform table changes, and differs between programs: what was
     // resolved against one value of it holds while it stays the same.
     uint64_t layout() const { return layout_; }
+    // Changes whenever what the program was last sent may have changed (a value sent, the
+    // values forgotten): a caller that sent its values while it read one value of it need
+    // not send the same values again while it stays the same.
+    uint64_t sends() const { return sends_; }
     // By slot, sent only where they differ from the last value: glUniform1i, glUniform1f, the
     // array setters by the uniform's type, and a sampler's texture bound on the unit (always)
     // with the sampler set to the unit.
@@ -155,6 +159,7 @@ private:
     mutable std::vector<Slot> slots_;
     std::vector<i32> keySlots_;                    // by key id: slot, -1 none, -2 not looked up
     uint64_t layout_ = nextLayout();
+    mutable uint64_t sends_ = 0;
     std::vector<u32> shaders_;
 };
 

@@ -45,6 +45,7 @@ public:
     void Reset() {
         program_ = nullptr;
         resolved_ = 0;
+        changed_ = true;
     }
     bool IsValid() const { return program_ != nullptr; }
     std::string Name() const { return name_; }
@@ -112,10 +113,16 @@ private:
     Value* find(u32 key, ValueKind kind);
     void setFloats(u32 key, ValueKind kind, const float* v, size_t n);
     void addInt(u32 key, int value);
+    // Whether every value added since the last Apply is what the program still holds.
+    bool unchangedSoFar();
     // Looks every value's slot up again when the program or its uniform table changed.
     void resolve();
     size_t hint_ = 0;           // where the next value is looked for first
     uint64_t resolved_ = 0;     // the program layout the slots were looked up in
+    // Whether a value changed since the last Apply, and the program's sends() after it.
+    bool changed_ = true;
+    const GLSLProgram* sentTo_ = nullptr;
+    uint64_t sentAt_ = 0;
 };
 
 }  // namespace PkDi

@@ -140,6 +140,7 @@ void GLSLProgram::link() const {
 
 void GLSLProgram::forgetValues() const {
     for (Slot& s : slots_) s.known = false;
+    ++sends_;
 }
 
 void GLSLProgram::setSlot(const std::string& name, const LsProgramUniform& u) {
@@ -229,15 +230,26 @@ i32 GLSLProgram::slotOfKey(u32 keyId) {
 }
 
 bool GLSLProgram::fresh(Slot& s, bool floats, const void* v, size_t words, Send how) {
-    const size_t bytes = words * sizeof(u32);
-    if (how == Send::Changed && s.known && s.floats == floats && s.words == words && std::memcmp(s.bits, v, bytes) == 0)
-        return false;
+    // Word by word: the values are a few words long, too short for a library compare or copy.
+    const auto* src = static_cast<const unsigned char*>(v);
+    auto word = [src](size_t i) {
+        u32 w;
+        std::memcpy(&w, src + i * sizeof(u32), sizeof(u32));
+        return w;
+    };
+    const size_t n = words <= 16 ? words : 0;
+    if (how == Send::Changed && n && s.known && s.floats == floats && s.words == n) {
+        size_t i = 0;
+        while (i < n && s.bits[i] == word(i)) ++i;
+        if (i == n) return false;
+    }
+    ++sends_;
     // glUniform* writes to the program in use: only a value that reached this one is kept.
-    s.known = words <= 16 && LgDspShdrActiveId == static_cast<u32>(id_);
+    s.known = n && LgDspShdrActiveId == static_cast<u32>(id_);
     if (s.known) {
         s.floats = floats;
-        s.words = static_cast<uint16_t>(words);
-        std::memcpy(s.bits, v, bytes);
+        s.words = static_cast<uint16_t>(n);
+        for (size_t i = 0; i < n; ++i) s.bits[i] = word(i);
     }
     return true;
 }

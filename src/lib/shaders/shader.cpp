@@ -91,28 +91,34 @@ void Shader::Apply() {
     DspShdrActive = program_;
     if (resolved_ != p.layout()) resolve();
     // Each value by its slot; the program sends only what differs from what it last received.
-    for (ValueKind kind : {ValueKind::Float, ValueKind::FloatArray, ValueKind::Int, ValueKind::IntArray})
-        for (const Value& v : values_) {
-            if (v.kind != kind || v.slot < 0) continue;
-            switch (kind) {
-            case ValueKind::Float: p.sendFloat(v.slot, v.f[0]); break;
-            case ValueKind::FloatArray: p.sendFloats(v.slot, v.f, v.count); break;
-            case ValueKind::Int: p.sendInt(v.slot, v.i[0]); break;
-            default: p.sendInts(v.slot, v.i, v.count); break;
-            }
-        }
+    // When no value changed since the last Apply and the program was sent nothing since, it
+    // holds them all: only the samplers' textures are bound again. Samplers take units in the
+    // order they were added.
+    const bool holds = !changed_ && sentTo_ == &p && sentAt_ == p.sends();
     i32 unit = kFirstSamplerUnit;
     for (const Value& v : values_) {
-        if (v.kind != ValueKind::Sampler) continue;
-        if (const u32 target = samplerTarget(v.samplerType)) p.bindTextureAt(target, v.slot, v.i[0], unit);
-        ++unit;
+        if (holds && v.kind != ValueKind::Sampler) continue;
+        switch (v.kind) {
+        case ValueKind::Float: p.sendFloat(v.slot, v.f[0]); break;
+        case ValueKind::FloatArray: p.sendFloats(v.slot, v.f, v.count); break;
+        case ValueKind::Int: p.sendInt(v.slot, v.i[0]); break;
+        case ValueKind::IntArray: p.sendInts(v.slot, v.i, v.count); break;
+        case ValueKind::Sampler:
+            if (const u32 target = samplerTarget(v.samplerType)) p.bindTextureAt(target, v.slot, v.i[0], unit);
+            ++unit;
+            break;
+        }
     }
     QmGLActiveTexture(0);
+    changed_ = false;
+    sentTo_ = &p;
+    sentAt_ = p.sends();
 }
 
 void Shader::resolve() {
     for (Value& v : values_) v.slot = program_->slotOfKey(v.key);
     resolved_ = program_->layout();
+    changed_ = true;
 }
 
 size_t Shader::valueCount(ValueKind kind) const {
@@ -149,19 +155,42 @@ Shader::Value& Shader::value(u32 key, ValueKind kind) {
         resolved_ = 0;   // looked up with the rest at the next Apply
     values_.push_back(v);
     hint_ = 0;
+    changed_ = true;
     return values_.back();
+}
+
+bool Shader::unchangedSoFar() {
+    // Once the program was sent anything since the last Apply, every value goes to it again.
+    if (!changed_ && !(program_ && sentTo_ == program_ && sentAt_ == program_->sends())) changed_ = true;
+    return !changed_;
 }
 
 void Shader::setFloats(u32 key, ValueKind kind, const float* f, size_t n) {
     Value& v = value(key, kind);
+    if (unchangedSoFar()) {
+        // By their bits, as the program compares what it was sent.
+        size_t i = 0;
+        if (v.count == n)
+            while (i < n && std::memcmp(&v.f[i], &f[i], sizeof(float)) == 0) ++i;
+        changed_ = i != n || v.count != n;
+    }
     v.count = static_cast<u8>(n);
     std::memcpy(v.f, f, n * sizeof(float));
 }
 
 void Shader::addInt(u32 key, int value) {
     if (!program_) return;
+    // Stored before: the uniform's type was looked at then.
+    Value* kept = find(key, ValueKind::Int);
+    if (!kept) kept = find(key, ValueKind::Sampler);
+    if (kept && kept->slot >= 0 && resolved_ == program_->layout()) {
+        if (unchangedSoFar()) changed_ = kept->i[0] != value;
+        kept->i[0] = value;
+        return;
+    }
     const i32 at = program_->slotOfKey(key);
     if (at < 0) return;
+    changed_ = true;
     const u32 type = program_->uniformAt(at).type;
     if (type == GL_INT) {
         Value& v = this->value(key, ValueKind::Int);
