@@ -29,9 +29,13 @@ public:
     explicit UniformKey(const std::string& name);
     u32 id() const { return id_; }
     const std::string& name() const;
+    // The name of the key with that id, and the key itself.
+    static const std::string& nameOf(u32 id);
+    static UniformKey ofId(u32 id);
 
 private:
-    u32 id_;
+    UniformKey() = default;
+    u32 id_ = 0;
 };
 
 // One active uniform: GL type, location and array size. All zeros for a name the program

@@ -113,6 +113,8 @@ private:
     Value* find(u32 key, ValueKind kind);
     void setFloats(u32 key, ValueKind kind, const float* v, size_t n);
     void addInt(u32 key, int value);
+    // The key of a name added by a host.
+    UniformKey keyOf(const std::string& name) const;
     // Whether every value added since the last Apply is what the program still holds.
     bool unchangedSoFar();
     // Looks every value's slot up again when the program or its uniform table changed.

@@ -100,7 +100,13 @@ void sendMatrix(GLenum type, GLint loc, const float* v) {
 
 UniformKey::UniformKey(const char* name) : id_(keyNames().intern(name ? name : "")) {}
 UniformKey::UniformKey(const std::string& name) : id_(keyNames().intern(name)) {}
-const std::string& UniformKey::name() const { return keyNames().names[id_]; }
+const std::string& UniformKey::name() const { return nameOf(id_); }
+const std::string& UniformKey::nameOf(u32 id) { return keyNames().names[id]; }
+UniformKey UniformKey::ofId(u32 id) {
+    UniformKey k;
+    k.id_ = id;
+    return k;
+}
 
 // Every uniform table a program ever has gets a value of its own.
 uint64_t GLSLProgram::nextLayout() {

@@ -241,17 +241,27 @@ void Shader::AddUniValue(const UniformKey& k, const double* m) {
 
 void Shader::AddUniValue(const UniformKey& k, const float* m) { setFloats(k.id(), ValueKind::FloatArray, m, 16); }
 
-// By name: the name is interned once and stands for its key from then on.
-void Shader::AddUniValue(const std::string& n, int v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, float v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, double v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, const _Dpt3f& v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, const _Dcolorf& v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, const _Dpt3d& v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, const _Dcolor& v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, _Dplanef v) { AddUniValue(UniformKey(n), v); }
-void Shader::AddUniValue(const std::string& n, const double* m) { AddUniValue(UniformKey(n), m); }
-void Shader::AddUniValue(const std::string& n, const float* m) { AddUniValue(UniformKey(n), m); }
+// By name: the name is interned once and stands for its key from then on. A kind adds its
+// values in the same order at every switch-on, so the name is first compared with the one
+// of the value looked for next, before any look-up by hash.
+UniformKey Shader::keyOf(const std::string& name) const {
+    if (hint_ < values_.size()) {
+        const u32 next = values_[hint_].key;
+        if (UniformKey::nameOf(next) == name) return UniformKey::ofId(next);
+    }
+    return UniformKey(name);
+}
+
+void Shader::AddUniValue(const std::string& n, int v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, float v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, double v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, const _Dpt3f& v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, const _Dcolorf& v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, const _Dpt3d& v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, const _Dcolor& v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, _Dplanef v) { AddUniValue(keyOf(n), v); }
+void Shader::AddUniValue(const std::string& n, const double* m) { AddUniValue(keyOf(n), m); }
+void Shader::AddUniValue(const std::string& n, const float* m) { AddUniValue(keyOf(n), m); }
 
 void Shader::AddClipPlaneUniValue() {
     if (LgDisplayLevel < 20) return;
