@@ -88,28 +88,30 @@ public:
 protected:
     // What a stored value is sent as, in the order Apply sends them.
     enum class ValueKind : u8 { Float, FloatArray, Int, IntArray, Sampler };
+    // A value's words sit in floats_ (the float kinds) or ints_ (the others) from `at` on:
+    // small records and one block of words keep a kind's values in a few cache lines.
     struct Value {
         u32 key;          // the uniform's UniformKey id
         i32 slot;         // where the program keeps it; -1 when the program does not use it
         ValueKind kind;
         u8 count;         // words of data in use
-        u32 samplerType;  // GL sampler type of a sampler value; its texture is i[0]
-        union {
-            float f[16];
-            i32 i[16];
-        };
+        u8 room;          // words kept for it
+        u32 samplerType;  // GL sampler type of a sampler value; its texture is its one int
+        u32 at;
     };
     // The stored values of one kind.
     size_t valueCount(ValueKind kind) const;
 
     GLSLProgram* program_ = nullptr;   // owned by the program cache
     std::vector<Value> values_;
+    std::vector<float> floats_;
+    std::vector<i32> ints_;
     std::string group_;
     std::string name_;
 
 private:
     // The value stored under the key, made when missing (its slot looked up in the program).
-    Value& value(u32 key, ValueKind kind);
+    Value& value(u32 key, ValueKind kind, size_t words);
     Value* find(u32 key, ValueKind kind);
     void setFloats(u32 key, ValueKind kind, const float* v, size_t n);
     void addInt(u32 key, int value);

@@ -99,12 +99,12 @@ void Shader::Apply() {
     for (const Value& v : values_) {
         if (holds && v.kind != ValueKind::Sampler) continue;
         switch (v.kind) {
-        case ValueKind::Float: p.sendFloat(v.slot, v.f[0]); break;
-        case ValueKind::FloatArray: p.sendFloats(v.slot, v.f, v.count); break;
-        case ValueKind::Int: p.sendInt(v.slot, v.i[0]); break;
-        case ValueKind::IntArray: p.sendInts(v.slot, v.i, v.count); break;
+        case ValueKind::Float: p.sendFloat(v.slot, floats_[v.at]); break;
+        case ValueKind::FloatArray: p.sendFloats(v.slot, floats_.data() + v.at, v.count); break;
+        case ValueKind::Int: p.sendInt(v.slot, ints_[v.at]); break;
+        case ValueKind::IntArray: p.sendInts(v.slot, ints_.data() + v.at, v.count); break;
         case ValueKind::Sampler:
-            if (const u32 target = samplerTarget(v.samplerType)) p.bindTextureAt(target, v.slot, v.i[0], unit);
+            if (const u32 target = samplerTarget(v.samplerType)) p.bindTextureAt(target, v.slot, ints_[v.at], unit);
             ++unit;
             break;
         }
@@ -143,11 +143,27 @@ Shader::Value* Shader::find(u32 key, ValueKind kind) {
     return nullptr;
 }
 
-Shader::Value& Shader::value(u32 key, ValueKind kind) {
-    if (Value* v = find(key, kind)) return *v;
+Shader::Value& Shader::value(u32 key, ValueKind kind, size_t words) {
+    Value* kept = find(key, kind);
+    if (kept && kept->room >= words) return *kept;
+    const bool floats = kind == ValueKind::Float || kind == ValueKind::FloatArray;
+    const size_t at = floats ? floats_.size() : ints_.size();
+    if (floats)
+        floats_.resize(at + words);
+    else
+        ints_.resize(at + words);
+    changed_ = true;
+    if (kept) {
+        // Grown: the words move to the end.
+        kept->at = static_cast<u32>(at);
+        kept->room = static_cast<u8>(words);
+        return *kept;
+    }
     Value v{};
     v.key = key;
     v.kind = kind;
+    v.room = static_cast<u8>(words);
+    v.at = static_cast<u32>(at);
     v.slot = -1;
     if (program_ && resolved_ == program_->layout())
         v.slot = program_->slotOfKey(key);
@@ -166,16 +182,17 @@ bool Shader::unchangedSoFar() {
 }
 
 void Shader::setFloats(u32 key, ValueKind kind, const float* f, size_t n) {
-    Value& v = value(key, kind);
+    Value& v = value(key, kind, n);
+    float* kept = floats_.data() + v.at;
     if (unchangedSoFar()) {
         // By their bits, as the program compares what it was sent.
         size_t i = 0;
         if (v.count == n)
-            while (i < n && std::memcmp(&v.f[i], &f[i], sizeof(float)) == 0) ++i;
+            while (i < n && std::memcmp(&kept[i], &f[i], sizeof(float)) == 0) ++i;
         changed_ = i != n || v.count != n;
     }
     v.count = static_cast<u8>(n);
-    std::memcpy(v.f, f, n * sizeof(float));
+    std::memcpy(kept, f, n * sizeof(float));
 }
 
 void Shader::addInt(u32 key, int value) {
@@ -184,8 +201,9 @@ void Shader::addInt(u32 key, int value) {
     Value* kept = find(key, ValueKind::Int);
     if (!kept) kept = find(key, ValueKind::Sampler);
     if (kept && kept->slot >= 0 && resolved_ == program_->layout()) {
-        if (unchangedSoFar()) changed_ = kept->i[0] != value;
-        kept->i[0] = value;
+        i32& word = ints_[kept->at];
+        if (unchangedSoFar()) changed_ = word != value;
+        word = value;
         return;
     }
     const i32 at = program_->slotOfKey(key);
@@ -193,14 +211,14 @@ void Shader::addInt(u32 key, int value) {
     changed_ = true;
     const u32 type = program_->uniformAt(at).type;
     if (type == GL_INT) {
-        Value& v = this->value(key, ValueKind::Int);
+        Value& v = this->value(key, ValueKind::Int, 1);
         v.count = 1;
-        v.i[0] = value;
+        ints_[v.at] = value;
     } else if (type >= GL_SAMPLER_1D && type <= GL_SAMPLER_2D_SHADOW) {
-        Value& v = this->value(key, ValueKind::Sampler);
+        Value& v = this->value(key, ValueKind::Sampler, 1);
         v.count = 1;
         v.samplerType = type;
-        v.i[0] = value;
+        ints_[v.at] = value;
     }
 }
 
