@@ -34,24 +34,31 @@ struct Face {
     _Dcolorf color;
 };
 
-// The benchmark kind: standard lighting, the face material as its uniform values.
+// The benchmark kind: standard lighting, the face material as its uniform values, added by
+// key as the library's own kinds add theirs.
 class BenchLit : public PkDi::Shader {
 public:
     BenchLit() { Init("bench", "BenchLit"); }
     void AddUniValues() override {
-        AddUniValue("qmuColor", color);
-        AddUniValue("qmuBackColor", _Dcolorf{0.8f, 0.1f, 0.1f});
-        AddUniValue("qmuSpecularColor", _Dcolorf{0.3f, 0.3f, 0.3f});
-        AddUniValue("qmuShininess", 20.0f);
-        AddUniValue("qmuAlpha", 1.0f);
-        AddUniValue("qmuEmission", 0.0f);
-        AddUniValue("qmuModelMat", kIdentity);
-        AddUniValue("qmuModelViewMat", kIdentity);
-        AddUniValue("qmuProjModelViewMat", kFlipZ);
+        AddUniValue(kColor, color);
+        AddUniValue(kBackColor, _Dcolorf{0.8f, 0.1f, 0.1f});
+        AddUniValue(kSpecularColor, _Dcolorf{0.3f, 0.3f, 0.3f});
+        AddUniValue(kShininess, 20.0f);
+        AddUniValue(kAlpha, 1.0f);
+        AddUniValue(kEmission, 0.0f);
+        AddUniValue(kModelMat, kIdentity);
+        AddUniValue(kModelViewMat, kIdentity);
+        AddUniValue(kProjModelViewMat, kFlipZ);
     }
     std::vector<int> GetUtilModules() const override { return {}; }
     int GetLightModel() const override { return 2; }
     _Dcolorf color{0.7f, 0.7f, 0.7f};
+
+private:
+    static inline const PkDi::UniformKey kColor{"qmuColor"}, kBackColor{"qmuBackColor"},
+        kSpecularColor{"qmuSpecularColor"}, kShininess{"qmuShininess"}, kAlpha{"qmuAlpha"},
+        kEmission{"qmuEmission"}, kModelMat{"qmuModelMat"}, kModelViewMat{"qmuModelViewMat"},
+        kProjModelViewMat{"qmuProjModelViewMat"};
 };
 
 // The same lighting written out: one directional light along -x, Blinn-Phong per vertex.
@@ -155,19 +162,24 @@ void BM_ShaderKind(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The plain program, built once, and its uniform locations, looked up once.
+// A plain program built once from its two sources.
+GLuint plainBuild(const char* vert, const char* frag) {
+    auto* prog = new PkDi::GLSLProgram();
+    prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{vert}, 0));
+    prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{frag}, 1));
+    prog->prepare();
+    return static_cast<GLuint>(prog->id());
+}
+
+// The plain lit program and its uniform locations, looked up once.
 struct Plain {
     GLuint program;
     GLint color, back, spec, shin, alpha, emis, model, mv, pmv;
 };
 
-const Plain& plainProgram() {
-    static Plain p = [] {
-        auto* prog = new PkDi::GLSLProgram();
-        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainVert}, 0));
-        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kPlainFrag}, 1));
-        prog->prepare();
-        const GLuint id = static_cast<GLuint>(prog->id());
+Plain plainProgram() {
+    static const Plain p = [] {
+        const GLuint id = plainBuild(kPlainVert, kPlainFrag);
         auto at = [id](const char* n) { return glGetUniformLocation(id, n); };
         return Plain{id, at("qmuColor"), at("qmuBackColor"), at("qmuSpecularColor"), at("qmuShininess"),
                      at("qmuAlpha"), at("qmuEmission"), at("qmuModelMat"), at("qmuModelViewMat"),
@@ -182,10 +194,7 @@ void BM_PlainProgram(benchmark::State& state) {
         return;
     }
     const std::vector<Face>& faces = scene(size_t(state.range(0)));
-    const Plain& P = plainProgram();
-    const GLuint p = P.program;
-    const GLint color = P.color, back = P.back, spec = P.spec, shin = P.shin, alpha = P.alpha, emis = P.emis,
-                model = P.model, mv = P.mv, pmv = P.pmv;
+    const auto [p, color, back, spec, shin, alpha, emis, model, mv, pmv] = plainProgram();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         for (const Face& f : faces) {
@@ -264,10 +273,7 @@ void BM_PlainBlinnPhong(benchmark::State& state) {
         return;
     }
     const std::vector<Face>& faces = scene(size_t(state.range(0)));
-    const Plain& P = plainProgram();
-    const GLuint p = P.program;
-    const GLint color = P.color, back = P.back, spec = P.spec, shin = P.shin, alpha = P.alpha, emis = P.emis,
-                model = P.model, mv = P.mv, pmv = P.pmv;
+    const auto [p, color, back, spec, shin, alpha, emis, model, mv, pmv] = plainProgram();
     for (auto _ : state) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         int i = 0;
@@ -359,13 +365,7 @@ void BM_PlainCurvature(benchmark::State& state) {
         return;
     }
     const std::vector<Face>& faces = scene(size_t(state.range(0)));
-    static GLuint p = [] {
-        auto* prog = new PkDi::GLSLProgram();
-        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kCurvVert}, 0));
-        prog->addShader(PkDi::GLSLShader(PkDi::GLSLShader::Text{kCurvFrag}, 1));
-        prog->prepare();
-        return static_cast<GLuint>(prog->id());
-    }();
+    static const GLuint p = plainBuild(kCurvVert, kCurvFrag);
     const GLint lo = glGetUniformLocation(p, "qmuMinCurvature"), hi = glGetUniformLocation(p, "qmuMaxCurvature"),
                 c1 = glGetUniformLocation(p, "qmuColor1"), c2 = glGetUniformLocation(p, "qmuColor2"),
                 bands = glGetUniformLocation(p, "qmuBands"), pmv = glGetUniformLocation(p, "qmuProjModelViewMat");

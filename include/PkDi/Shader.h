@@ -3,9 +3,13 @@
 // A kind names its sources by a group folder and a name (Init), lists its stages, utility
 // modules and lighting model, and adds the uniform values it wants sent (AddUniValues). Use
 // builds the program on first use (shared process-wide by name), then sends every value.
+//
+// The values sit in one small table, each with the slot its program keeps the uniform in,
+// resolved once per program; Apply sends only what differs from what the program last
+// received. The library's own kinds add their values by key; a host adds them by name.
 #pragma once
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "disp/api.h"
@@ -14,6 +18,7 @@
 namespace PkDi {
 
 class GLSLProgram;
+class UniformKey;
 
 class DISP_API Shader {
 public:
@@ -37,7 +42,11 @@ public:
 
     void Init(const std::string& group, const std::string& name);
     // Forgets the program, so that the next Use looks it up again.
-    void Reset() { program_ = nullptr; }
+    void Reset() {
+        program_ = nullptr;
+        resolved_ = 0;
+        changed_ = true;
+    }
     bool IsValid() const { return program_ != nullptr; }
     std::string Name() const { return name_; }
     const std::string& Group() const { return group_; }
@@ -62,22 +71,62 @@ public:
     void AddUniValue(const std::string& name, _Dplanef value);
     void AddUniValue(const std::string& name, const double* matrix16);
     void AddUniValue(const std::string& name, const float* matrix16);
+    // The same by key, as the library's own kinds add them.
+    void AddUniValue(const UniformKey& key, int value);
+    void AddUniValue(const UniformKey& key, float value);
+    void AddUniValue(const UniformKey& key, double value);
+    void AddUniValue(const UniformKey& key, const _Dpt3f& value);
+    void AddUniValue(const UniformKey& key, const _Dcolorf& value);
+    void AddUniValue(const UniformKey& key, const _Dpt3d& value);
+    void AddUniValue(const UniformKey& key, const _Dcolor& value);
+    void AddUniValue(const UniformKey& key, _Dplanef value);
+    void AddUniValue(const UniformKey& key, const double* matrix16);
+    void AddUniValue(const UniformKey& key, const float* matrix16);
     // The section clip planes of the display state.
     void AddClipPlaneUniValue();
 
 protected:
-    struct Sampler {
-        u32 type;
-        u32 texture;
+    // What a stored value is sent as, in the order Apply sends them.
+    enum class ValueKind : u8 { Float, FloatArray, Int, IntArray, Sampler };
+    // A value's words sit in floats_ (the float kinds) or ints_ (the others) from `at` on:
+    // small records and one block of words keep a kind's values in a few cache lines.
+    struct Value {
+        u32 key;          // the uniform's UniformKey id
+        i32 slot;         // where the program keeps it; -1 when the program does not use it
+        ValueKind kind;
+        u8 count;         // words of data in use
+        u8 room;          // words kept for it
+        u32 samplerType;  // GL sampler type of a sampler value; its texture is its one int
+        u32 at;
     };
+    // The stored values of one kind.
+    size_t valueCount(ValueKind kind) const;
+
     GLSLProgram* program_ = nullptr;   // owned by the program cache
-    std::unordered_map<std::string, i32> ints_;
-    std::unordered_map<std::string, std::vector<i32>> intArrays_;
-    std::unordered_map<std::string, float> floats_;
-    std::unordered_map<std::string, std::vector<float>> floatArrays_;
-    std::unordered_map<std::string, Sampler> samplers_;
+    std::vector<Value> values_;
+    std::vector<float> floats_;
+    std::vector<i32> ints_;
     std::string group_;
     std::string name_;
+
+private:
+    // The value stored under the key, made when missing (its slot looked up in the program).
+    Value& value(u32 key, ValueKind kind, size_t words);
+    Value* find(u32 key, ValueKind kind);
+    void setFloats(u32 key, ValueKind kind, const float* v, size_t n);
+    void addInt(u32 key, int value);
+    // The key of a name added by a host.
+    UniformKey keyOf(const std::string& name) const;
+    // Whether every value added since the last Apply is what the program still holds.
+    bool unchangedSoFar();
+    // Looks every value's slot up again when the program or its uniform table changed.
+    void resolve();
+    size_t hint_ = 0;           // where the next value is looked for first
+    uint64_t resolved_ = 0;     // the program layout the slots were looked up in
+    // Whether a value changed since the last Apply, and the program's sends() after it.
+    bool changed_ = true;
+    const GLSLProgram* sentTo_ = nullptr;
+    uint64_t sentAt_ = 0;
 };
 
 }  // namespace PkDi

@@ -175,6 +175,44 @@ TEST_F(Program, ArraysOfTheWrongKindThrowAndShortArraysSendNothing) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
+// A value the program was last sent by key is not sent again; what goes out by name is kept
+// as the last value too; forgetValues and a re-link make the next value by key go out.
+TEST_F(Program, ByKeyOnlyChangedValuesGoOutAndByNameKeepsTheRecordRight) {
+    build("TestUniforms");
+    const PkDi::UniformKey key{"qmuFloat"};
+    const GLint loc = glGetUniformLocation(static_cast<GLuint>(prog_->id()), "qmuFloat");
+    auto behindTheBack = [loc](float v) { glUniform1f(loc, v); };
+    prog_->setUniform(key, 1.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 1.0f);
+    behindTheBack(5.0f);
+    prog_->setUniform(key, 1.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 5.0f) << "the program was last sent 1 by this class";
+    prog_->setUniform("qmuFloat", 2.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 2.0f);
+    prog_->setUniform(key, 1.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 1.0f) << "the value by name was kept as the last one";
+    behindTheBack(5.0f);
+    prog_->setUniform("qmuFloat", 1.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 1.0f) << "by name always goes out";
+    behindTheBack(5.0f);
+    prog_->forgetValues();
+    prog_->setUniform(key, 1.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 1.0f) << "forgotten";
+    // Slots and keys: the same uniform however it is named.
+    EXPECT_EQ(prog_->slot(key), prog_->slot(std::string("qmuFloat")));
+    EXPECT_EQ(prog_->uniformAt(prog_->slot(key)).location, loc);
+    EXPECT_EQ(prog_->slot(PkDi::UniformKey{"qmuNone"}), -1);
+    prog_->link();
+    ASSERT_TRUE(prog_->linked());
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 0.0f) << "linking resets the uniforms";
+    prog_->setUniform(key, 1.0f);
+    EXPECT_FLOAT_EQ(floats("qmuFloat", 1)[0], 1.0f) << "a re-link forgets what was sent";
+    const int three[3] = {4, 5, 6};
+    prog_->sendInts(prog_->slot(PkDi::UniformKey{"qmuInts[0]"}), three, 3);
+    EXPECT_EQ(ints("qmuInts[1]", 1)[0], 5);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Program, AttributeLocationsAreBoundOnlyAbove20) {
     build("TestUniforms");
     const GLint pos = glGetAttribLocation(static_cast<GLuint>(prog_->id()), "qmaPosition");

@@ -217,6 +217,30 @@ TEST_F(Analysis, AnUnknownKindThrowsAndLeavesTheCache) {
     EXPECT_EQ(PkDi::shdrAnalysisCache().size(), 1u);
 }
 
+TEST_F(Analysis, SwitchedOnFaceByFaceTheProgramFollowsTheState) {
+    az().LgAnalzTyp = 1;
+    az().LgAnalzGauMax = 2.0;
+    az().LgAnalzScale = 100;
+    modesOn() = {1};
+    diShdrAnalysisOn();
+    EXPECT_FLOAT_EQ(uniformF("qmuMaxCurvature"), 2.0f);
+    modesOn() = {7};
+    diShdrAnalysisOn();   // the height kind, a program of its own, in between
+    modesOn() = {1};
+    az().LgAnalzGauMax = 3.0;
+    diShdrAnalysisOn();
+    EXPECT_FLOAT_EQ(uniformF("qmuMaxCurvature"), 3.0f) << "a changed value goes out";
+    EXPECT_FLOAT_EQ(uniformF("qmuMinCurvature"), -3.0f);
+    // A host value by name, then the same state again: the kind's value is sent back.
+    cached(1)->Program()->setUniform("qmuMaxCurvature", 9.0f);
+    ASSERT_FLOAT_EQ(uniformF("qmuMaxCurvature"), 9.0f);
+    diShdrAnalysisOn();
+    EXPECT_FLOAT_EQ(uniformF("qmuMaxCurvature"), 3.0f);
+    diShdrAnalysisOn();
+    EXPECT_FLOAT_EQ(uniformF("qmuMaxCurvature"), 3.0f);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
 TEST_F(Analysis, IsophoteSendsCosinesAndTheDirection) {
     az().LgAnalzDrf = -10;
     az().LgAnalzAngle6 = 30;
@@ -243,8 +267,7 @@ TEST_F(Analysis, TheLegendSendsClipPlanesOnlyForDraft) {
     // Reads the stored values through pointers to the base's members: the object is no Probe.
     struct Probe : PkDi::Shader {
         static size_t values(const PkDi::Shader* s) {
-            return (s->*(&Probe::ints_)).size() + (s->*(&Probe::floats_)).size() +
-                   (s->*(&Probe::floatArrays_)).size();
+            return (s->*(&Probe::values_)).size();
         }
     };
     const size_t plain = Probe::values(legend);

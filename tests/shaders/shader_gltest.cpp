@@ -110,11 +110,13 @@ TEST_F(Shaders, AnIntLandsByTheUniformsType) {
     EXPECT_EQ(static_cast<GLuint>(bound), tex);
     glGetIntegerv(GL_ACTIVE_TEXTURE, &active);
     EXPECT_EQ(active, GL_TEXTURE0) << "Apply leaves unit 0 selected";
-    // A value added once is sent at every later Apply.
+    // A value added once is sent at every later Apply where the program holds another.
     k.values = nullptr;
-    glUniform1f(glGetUniformLocation(p, "qmuFloat"), 9.0f);
-    k.Apply();
+    k.Program()->setUniform("qmuFloat", 9.0f);
     float f = 0;
+    glGetUniformfv(p, glGetUniformLocation(p, "qmuFloat"), &f);
+    ASSERT_FLOAT_EQ(f, 9.0f);
+    k.Apply();
     glGetUniformfv(p, glGetUniformLocation(p, "qmuFloat"), &f);
     EXPECT_FLOAT_EQ(f, 1.5f);
     glDeleteTextures(1, &tex);

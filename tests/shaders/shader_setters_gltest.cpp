@@ -120,8 +120,8 @@ TEST_F(Setters, TheModelViewHasTheEyeAtTheOrigin) {
 
 TEST_F(Setters, WithTheEchoOffOnlyTheEchoFlagIsSent) {
     faceOn();
-    const GLuint p = programInUse();
-    glUniform1i(glGetUniformLocation(p, "qmuRTEcho"), 5);
+    DspShdrActive->setUniform("qmuRTEcho", 5);
+    ASSERT_EQ(uniformI("qmuRTEcho"), 5);
     glActiveTexture(GL_TEXTURE2);
     QmGLResetStates();
     diShdrSetRTEcho();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PkDi/GLSLProgram.h"
 #include "disp/DynSection.h"
 #include "disp/QmDispVars.h"
 #include "reset_globals.h"
@@ -23,8 +24,8 @@ struct Sent {
 
 std::vector<Sent> clipValues() {
     std::vector<Sent> out;
-    diShdrClipPlaneValues([&out](const std::string& name, int v, const _Dplanef* p) {
-        out.push_back(Sent{name, v, p != nullptr, p ? p->d : 0.0f});
+    diShdrClipPlaneValues([&out](const PkDi::UniformKey& key, int v, const _Dplanef* p) {
+        out.push_back(Sent{key.name(), v, p != nullptr, p ? p->d : 0.0f});
     });
     return out;
 }

@@ -30,9 +30,9 @@ public:
     std::vector<int> GetUtilModules() const override { return util_; }
     int GetLightModel() const override { return model_; }
 
-    size_t ints() const { return ints_.size(); }
-    size_t samplers() const { return samplers_.size(); }
-    size_t floats() const { return floats_.size() + floatArrays_.size(); }
+    size_t ints() const { return valueCount(ValueKind::Int); }
+    size_t samplers() const { return valueCount(ValueKind::Sampler); }
+    size_t floats() const { return valueCount(ValueKind::Float) + valueCount(ValueKind::FloatArray); }
 
     std::function<void(TestKind&)> values;
     int adds = 0;

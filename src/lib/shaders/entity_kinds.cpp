@@ -5,6 +5,7 @@
 #include "disp/callbacks.h"
 #include "disp/colors.h"
 #include "disp/config.h"
+#include "shaders/uniform_keys.h"
 
 i32 LgCutHighLight = 0;
 _Dcolor LgCutHiLightColor = {0, 0, 0};
@@ -31,26 +32,26 @@ _Dcolorf wireColor() {
 }
 float alpha() { return 1.0f - face().transparency; }
 
-void addMatrix(Shader& s, const char* name, const _Dmatrix3& m) {
+void addMatrix(Shader& s, const UniformKey& name, const _Dmatrix3& m) {
     double c[16];
     shdrColumnForm(m, c);
     s.AddUniValue(name, c);
 }
-void addModel(Shader& s) { addMatrix(s, "qmuModelMat", pub()->mat.obj); }
+void addModel(Shader& s) { addMatrix(s, uk::ModelMat, pub()->mat.obj); }
 void addMatrixPair(Shader& s) {
     addModel(s);
-    addMatrix(s, "qmuModelViewMat", pub()->proj.pipe);
+    addMatrix(s, uk::ModelViewMat, pub()->proj.pipe);
 }
 
 // The face material, in the order the kinds send it.
 void addMaterial(Shader& s, float emissionScale = 1.0f, bool back = true) {
     const DspFaceVars& f = face();
-    s.AddUniValue("qmuColor", scaled(f.front, f.diffuse));
-    if (back) s.AddUniValue("qmuBackColor", f.back);
-    s.AddUniValue("qmuSpecularColor", scaled(f.specColor, f.specular));
-    s.AddUniValue("qmuShininess", f.shininess);
-    s.AddUniValue("qmuAlpha", alpha());
-    s.AddUniValue("qmuEmission", f.emission * emissionScale);
+    s.AddUniValue(uk::Color, scaled(f.front, f.diffuse));
+    if (back) s.AddUniValue(uk::BackColor, f.back);
+    s.AddUniValue(uk::SpecularColor, scaled(f.specColor, f.specular));
+    s.AddUniValue(uk::Shininess, f.shininess);
+    s.AddUniValue(uk::Alpha, alpha());
+    s.AddUniValue(uk::Emission, f.emission * emissionScale);
 }
 
 float fadedAlpha() { return sv().hiddenFade ? 1.0f - LgDispHiddenFade / 100.0f : 1.0f; }
@@ -59,17 +60,17 @@ float frontClip() { return pub()->curVu ? pub()->curVu->front : 0.0f; }
 float backClip() { return pub()->curVu ? pub()->curVu->back : 0.0f; }
 void addWindowSize(Shader& s) {
     const DwinRec* w = pub()->win;
-    s.AddUniValue("qmuWidth", w ? static_cast<float>(w->width) : 0.0f);
-    s.AddUniValue("qmuHeight", w ? static_cast<float>(w->height) : 0.0f);
+    s.AddUniValue(uk::Width, w ? static_cast<float>(w->width) : 0.0f);
+    s.AddUniValue(uk::Height, w ? static_cast<float>(w->height) : 0.0f);
 }
 void addDepthRange(Shader& s) {
-    s.AddUniValue("qmuFront", frontClip());
-    s.AddUniValue("qmuBack", backClip());
+    s.AddUniValue(uk::Front, frontClip());
+    s.AddUniValue(uk::Back, backClip());
 }
 void addColorMap(Shader& s) {
     const QmDispPriVars* pri = QmDispPriVars::get();
-    s.AddUniValue("qmuColorMap", pri->gl.boundTex);
-    s.AddUniValue("qmuTextureType", pri->gl.texMode);
+    s.AddUniValue(uk::ColorMap, pri->gl.boundTex);
+    s.AddUniValue(uk::TextureType, pri->gl.texMode);
 }
 
 }  // namespace
@@ -77,29 +78,29 @@ void addColorMap(Shader& s) {
 void Arrow::AddUniValues() { addMaterial(*this, 1.0f, false); }
 
 void Cut::AddUniValues() {
-    AddUniValue("qmuCutHiLight", LgCutHighLight);
-    AddUniValue("qmuCutHiLightColor", LgCutHiLightColor);
+    AddUniValue(uk::CutHiLight, LgCutHighLight);
+    AddUniValue(uk::CutHiLightColor, LgCutHiLightColor);
     addModel(*this);
     AddClipPlaneUniValue();
 }
 
 void Depth::AddUniValues() {
-    AddUniValue("qmuDepthMap", sv().depthMapTex);
-    AddUniValue("qmuColorMap", sv().colorMapTex);
+    AddUniValue(uk::DepthMap, sv().depthMapTex);
+    AddUniValue(uk::ColorMap, sv().colorMapTex);
 }
 
 void DepthPeel::AddUniValues() {
-    AddUniValue("qmuMap", sv().peelTex);
+    AddUniValue(uk::Map, sv().peelTex);
     addWindowSize(*this);
 }
 
 void DepthPeelInit::AddUniValues() {}
 
 void Edge::AddUniValues() {
-    AddUniValue("qmuColor", wireColor());
+    AddUniValue(uk::Color, wireColor());
     addModel(*this);
     AddClipPlaneUniValue();
-    AddUniValue("qmuDspSectClpdMode", pub()->screen.sectClipMode);
+    AddUniValue(uk::DspSectClpdMode, pub()->screen.sectClipMode);
 }
 
 void Face::AddUniValues() {
@@ -110,13 +111,13 @@ void Face::AddUniValues() {
 
 void FaceHilight::AddUniValues() {
     const DspFaceVars& f = face();
-    AddUniValue("qmuNoiseMap", static_cast<int>(LgNoiseId));
-    AddUniValue("qmuScale", 40.0f / viewSize());
-    AddUniValue("qmuNoiseScale", 0.25f);
-    AddUniValue("qmuColor", scaled(f.front, f.diffuse));
-    AddUniValue("qmuBackColor", f.back);
-    AddUniValue("qmuAlpha", alpha());
-    AddUniValue("qmuEmission", f.emission);
+    AddUniValue(uk::NoiseMap, static_cast<int>(LgNoiseId));
+    AddUniValue(uk::Scale, 40.0f / viewSize());
+    AddUniValue(uk::NoiseScale, 0.25f);
+    AddUniValue(uk::Color, scaled(f.front, f.diffuse));
+    AddUniValue(uk::BackColor, f.back);
+    AddUniValue(uk::Alpha, alpha());
+    AddUniValue(uk::Emission, f.emission);
     addMatrixPair(*this);
     AddClipPlaneUniValue();
 }
@@ -132,12 +133,12 @@ void Marker::AddUniValues() {}
 void ShadowSave::AddUniValues() { AddClipPlaneUniValue(); }
 
 void ShadowDrop::AddUniValues() {
-    AddUniValue("qmuColorMap", static_cast<i32>(pub()->osr.dshadowTex));
+    AddUniValue(uk::ColorMap, static_cast<i32>(pub()->osr.dshadowTex));
     AddClipPlaneUniValue();
 }
 
 void Silhouette::AddUniValues() {
-    AddUniValue("qmuAlpha", fadedAlpha());
+    AddUniValue(uk::Alpha, fadedAlpha());
     addModel(*this);
     AddClipPlaneUniValue();
 }
@@ -147,50 +148,50 @@ void FacetNormals::AddUniValues() { AddClipPlaneUniValue(); }
 void FacetColorNormal::AddUniValues() { AddClipPlaneUniValue(); }
 
 void Points::AddUniValues() {
-    if (pub()->curVu) addMatrix(*this, "qmuMat", pub()->curVu->orient);
-    AddUniValue("qmuScale", (sv().pointSize * 0.5 + 1.0) * (viewSize() * 0.005));
-    AddUniValue("qmuColor", wireColor());
+    if (pub()->curVu) addMatrix(*this, uk::Mat, pub()->curVu->orient);
+    AddUniValue(uk::Scale, (sv().pointSize * 0.5 + 1.0) * (viewSize() * 0.005));
+    AddUniValue(uk::Color, wireColor());
     const bool faded = sv().hiddenFade || sv().pointMode == 11 || sv().pointMode == 17;
-    AddUniValue("qmuAlpha", faded ? 1.0 - LgDispHiddenFade / 100.0 : 1.0);
+    AddUniValue(uk::Alpha, faded ? 1.0 - LgDispHiddenFade / 100.0 : 1.0);
 }
 
 void Quad3::AddUniValues() {
-    AddUniValue("qmuColor", scaled(face().front, face().diffuse));
-    AddUniValue("qmuAlpha", alpha());
+    AddUniValue(uk::Color, scaled(face().front, face().diffuse));
+    AddUniValue(uk::Alpha, alpha());
     addModel(*this);
     AddClipPlaneUniValue();
 }
 
 void Quad3Texture::AddUniValues() {
-    AddUniValue("qmuColor", scaled(face().front, face().diffuse));
+    AddUniValue(uk::Color, scaled(face().front, face().diffuse));
     addColorMap(*this);
-    AddUniValue("qmuAlpha", alpha());
+    AddUniValue(uk::Alpha, alpha());
     addModel(*this);
     AddClipPlaneUniValue();
 }
 
 void Quad2::AddUniValues() {
-    AddUniValue("qmuColor", face().front);
-    AddUniValue("qmuAlpha", alpha());
+    AddUniValue(uk::Color, face().front);
+    AddUniValue(uk::Alpha, alpha());
 }
 
 void Quad2Gradient::AddUniValues() {
     const _Dcolor* c = LgColorEnv.colors;
-    AddUniValue("qmuColorTopLeft", c[kClrGradNW]);
-    AddUniValue("qmuColorTopRight", c[kClrGradNE]);
-    AddUniValue("qmuColorBottomLeft", c[kClrGradSW]);
-    AddUniValue("qmuColorBottomRight", c[kClrGradSE]);
+    AddUniValue(uk::ColorTopLeft, c[kClrGradNW]);
+    AddUniValue(uk::ColorTopRight, c[kClrGradNE]);
+    AddUniValue(uk::ColorBottomLeft, c[kClrGradSW]);
+    AddUniValue(uk::ColorBottomRight, c[kClrGradSE]);
 }
 
-void Quad2HLMod::AddUniValues() { AddUniValue("qmuDepthMap", sv().hlDepthTex); }
+void Quad2HLMod::AddUniValues() { AddUniValue(uk::DepthMap, sv().hlDepthTex); }
 
 void Quad2Texture::AddUniValues() {
-    AddUniValue("qmuColor", face().front);
+    AddUniValue(uk::Color, face().front);
     addColorMap(*this);
-    AddUniValue("qmuAlpha", alpha());
+    AddUniValue(uk::Alpha, alpha());
 }
 
-void WireScreen::AddUniValues() { AddUniValue("qmuColor", wireColor()); }
+void WireScreen::AddUniValues() { AddUniValue(uk::Color, wireColor()); }
 
 void STL::AddUniValues() {
     addMaterial(*this, 0.5f);
@@ -201,23 +202,23 @@ void STL::AddUniValues() {
 void ZHeight::AddUniValues() { addDepthRange(*this); }
 
 void CmVerQuadPatch::AddUniValues() {
-    AddUniValue("qmuZHeightMap", sv().cmHeightTex);
-    AddUniValue("qmuExtents", viewSize());
+    AddUniValue(uk::ZHeightMap, sv().cmHeightTex);
+    AddUniValue(uk::Extents, viewSize());
     addWindowSize(*this);
 }
 
 void CmSurfOffset::AddUniValues() {
     addDepthRange(*this);
     addWindowSize(*this);
-    AddUniValue("qmuZHeightMap", sv().offsetHeightTex);
+    AddUniValue(uk::ZHeightMap, sv().offsetHeightTex);
 }
 
 void CmVerStock::AddUniValues() {
     addMaterial(*this);
     addMatrixPair(*this);
-    AddUniValue("qmuOrigin", sv().stockOrigin);
-    AddUniValue("qmuLimits", sv().stockLimits);
-    AddUniValue("qmuZHeightMap", sv().cmHeightTex);
+    AddUniValue(uk::Origin, sv().stockOrigin);
+    AddUniValue(uk::Limits, sv().stockLimits);
+    AddUniValue(uk::ZHeightMap, sv().cmHeightTex);
 }
 
 void CmVerZHeight::AddUniValues() { addDepthRange(*this); }
@@ -225,34 +226,34 @@ void CmVerZHeight::AddUniValues() { addDepthRange(*this); }
 void RTEchoOpen::AddUniValues() {
     const DspShdrVars& s = sv();
     addMaterial(*this);
-    AddUniValue("qmuDepthMap", s.rteDepthTex);
-    AddUniValue("qmuFront", s.rteFront);
-    AddUniValue("qmuBack", s.rteBack);
-    AddUniValue("qmuOrigin", s.rteMin);
-    AddUniValue("qmuLimits", s.rteMax);
+    AddUniValue(uk::DepthMap, s.rteDepthTex);
+    AddUniValue(uk::Front, s.rteFront);
+    AddUniValue(uk::Back, s.rteBack);
+    AddUniValue(uk::Origin, s.rteMin);
+    AddUniValue(uk::Limits, s.rteMax);
     addMatrixPair(*this);
-    AddUniValue("qmuRTEModelViewMat", s.rteModelView);
-    AddUniValue("qmuRTEModelMat", s.rteModel);
+    AddUniValue(uk::RTEModelViewMat, s.rteModelView);
+    AddUniValue(uk::RTEModelMat, s.rteModel);
 }
 
 void PinPick::AddUniValues() {}
 
 void Undercut::AddUniValues() {
     const DspShdrVars& s = sv();
-    AddUniValue("qmuUndercutMatTop", s.ucMatTop);
-    AddUniValue("qmuUndercutMatBottom", s.ucMatBottom);
-    AddUniValue("qmuUndercutDepthTop", s.ucDepthTop);
-    AddUniValue("qmuUndercutDepthBottom", s.ucDepthBottom);
-    AddUniValue("qmuUndercutColor", s.ucColor);
-    AddUniValue("qmuUndercutColorTop", s.ucColorTop);
-    AddUniValue("qmuUndercutColorBottom", s.ucColorBottom);
-    AddUniValue("qmuUndercutColorVertical", s.ucColorVertical);
-    AddUniValue("qmuUndercutDir", s.ucDir);
-    AddUniValue("qmuUndercutUseColor", s.ucUseColor);
-    AddUniValue("qmuUndercutUseColorTop", s.ucUseColorTop);
-    AddUniValue("qmuUndercutUseColorBottom", s.ucUseColorBottom);
-    AddUniValue("qmuUndercutUseColorVertical", s.ucUseColorVertical);
-    AddUniValue("qmuUndercutUseNegDir", s.ucUseNegDir);
+    AddUniValue(uk::UndercutMatTop, s.ucMatTop);
+    AddUniValue(uk::UndercutMatBottom, s.ucMatBottom);
+    AddUniValue(uk::UndercutDepthTop, s.ucDepthTop);
+    AddUniValue(uk::UndercutDepthBottom, s.ucDepthBottom);
+    AddUniValue(uk::UndercutColor, s.ucColor);
+    AddUniValue(uk::UndercutColorTop, s.ucColorTop);
+    AddUniValue(uk::UndercutColorBottom, s.ucColorBottom);
+    AddUniValue(uk::UndercutColorVertical, s.ucColorVertical);
+    AddUniValue(uk::UndercutDir, s.ucDir);
+    AddUniValue(uk::UndercutUseColor, s.ucUseColor);
+    AddUniValue(uk::UndercutUseColorTop, s.ucUseColorTop);
+    AddUniValue(uk::UndercutUseColorBottom, s.ucUseColorBottom);
+    AddUniValue(uk::UndercutUseColorVertical, s.ucUseColorVertical);
+    AddUniValue(uk::UndercutUseNegDir, s.ucUseNegDir);
 }
 
 void UndercutDepth::AddUniValues() {}

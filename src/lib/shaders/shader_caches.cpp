@@ -42,7 +42,11 @@ void deleteAll(Map& m) {
 }
 }  // namespace
 
-void diShdrDelAll() { deleteAll(PkDi::shdrEntityCache()); }
+void diShdrDelAll() {
+    deleteAll(PkDi::shdrEntityCache());
+    // The programs stay but forget what they were sent: the kinds made anew send every value.
+    for (auto& kv : PkDi::shdrProgramCache()) kv.second->forgetValues();
+}
 
 void diShdrDelAllAnalysis() { deleteAll(PkDi::shdrAnalysisCache()); }
 

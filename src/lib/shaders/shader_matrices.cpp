@@ -9,12 +9,13 @@
 #include "norx_core.h"
 #include "shaders/entity_kinds.h"
 #include "shaders/shader_setters.h"
+#include "shaders/uniform_keys.h"
 
 namespace {
 
 QmDispPubVars* pub() { return QmDispPubVars::get(); }
 
-void send(PkDi::GLSLProgram* p, const char* name, const double* m) {
+void send(PkDi::GLSLProgram* p, const PkDi::UniformKey& name, const double* m) {
     float f[16];
     for (int i = 0; i < 16; ++i) f[i] = static_cast<float>(m[i]);
     p->setUniform(name, f);
@@ -61,6 +62,52 @@ bool projModelView(const _Dmatrix3& objToView, double out[16]) {
 
 PkDi::GLSLProgram* inUseWithView() { return pub()->curVu ? diShdrInUse() : nullptr; }
 
+// A matrix built from the display's pipe and view, kept with what it was built from: every
+// shader switch asks for the same matrices again while the view stays put.
+class ViewMatrix {
+public:
+    using Build = bool (*)(double out[16]);
+    // The matrix for the current state, built again only when an input changed; null when
+    // the build fails.
+    const float* get(Build build) {
+        const QmDispPubVars* P = pub();
+        const Inputs in(*P);
+        if (!valid_ || !(in == in_)) {
+            double m[16];
+            ok_ = build(m);
+            for (int i = 0; i < 16; ++i) out_[i] = static_cast<float>(m[i]);
+            in_ = in;
+            valid_ = true;
+        }
+        return ok_ ? out_ : nullptr;
+    }
+
+private:
+    // The pipe and every view field the builds read (the eye shift and the projection).
+    struct Inputs {
+        explicit Inputs(const QmDispPubVars& P)
+            : pipe(P.proj.pipe), eye(P.curVu->eye), front(P.curVu->front), back(P.curVu->back),
+              extent(P.curVu->extent), width(P.curVu->width), height(P.curVu->height),
+              aspect(P.win ? P.win->pixelAspect : 1.0f), perspective(P.curVu->perspective),
+              clipMode(P.curVu->clipMode) {}
+        Inputs() = default;
+        bool operator==(const Inputs& o) const {
+            for (int i = 0; i < 3; ++i)
+                for (int j = 0; j < 4; ++j)
+                    if (pipe.m[i][j] != o.pipe.m[i][j]) return false;
+            return eye == o.eye && front == o.front && back == o.back && extent == o.extent && width == o.width &&
+                   height == o.height && aspect == o.aspect && perspective == o.perspective && clipMode == o.clipMode;
+        }
+        _Dmatrix3 pipe{};
+        float eye = 0, front = 0, back = 0, extent = 0, width = 0, height = 0, aspect = 0;
+        u8 perspective = 0, clipMode = 0;
+    };
+    bool valid_ = false;
+    bool ok_ = false;
+    Inputs in_;
+    float out_[16] = {};
+};
+
 }  // namespace
 
 void diShdrSetMat_Model(const _Dmatrix3& m) {
@@ -68,7 +115,7 @@ void diShdrSetMat_Model(const _Dmatrix3& m) {
     if (!p) return;
     double c[16];
     PkDi::shdrColumnForm(m, c);
-    send(p, "qmuModelMat", c);
+    send(p, PkDi::uk::ModelMat, c);
 }
 
 void diShdrSetActMat() { diShdrSetMat_Model(pub()->mat.obj); }
@@ -87,15 +134,18 @@ void diShdrSetMat_ModelScreen(const _Dmatrix3& m) {
     diMultMat(&ts, &m, &r);
     double c[16];
     PkDi::shdrColumnForm(r, c);
-    send(p, "qmuModelMat", c);
+    send(p, PkDi::uk::ModelMat, c);
 }
 
 void diShdrSetMat_ModelView() {
     auto* p = inUseWithView();
     if (!p) return;
-    double c[16];
-    eyeModelView(pub()->proj.pipe, c);
-    send(p, "qmuModelViewMat", c);
+    static ViewMatrix kept;
+    const float* m = kept.get([](double out[16]) {
+        eyeModelView(pub()->proj.pipe, out);
+        return true;
+    });
+    p->setUniform(PkDi::uk::ModelViewMat, m);
 }
 
 void diShdrSetMat_ModelView(const _Dmatrix3& m) {
@@ -103,7 +153,7 @@ void diShdrSetMat_ModelView(const _Dmatrix3& m) {
     if (!p) return;
     double c[16];
     eyeModelView(m, c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_ModelView2() {
@@ -111,7 +161,7 @@ void diShdrSetMat_ModelView2() {
     if (!p) return;
     double c[16];
     PkDi::shdrColumnForm(pub()->proj.pipe, c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_Model2ModelView(const _Dmatrix3& m) {
@@ -119,19 +169,21 @@ void diShdrSetMat_Model2ModelView(const _Dmatrix3& m) {
     if (!p) return;
     double c[16];
     PkDi::shdrColumnForm(viewComposition(m), c);
-    send(p, "qmuModelViewMat", c);
+    send(p, PkDi::uk::ModelViewMat, c);
 }
 
 void diShdrSetMat_ProjModelView() {
     auto* p = inUseWithView();
-    double c[16];
-    if (p && projModelView(pub()->proj.pipe, c)) send(p, "qmuProjModelViewMat", c);
+    if (!p) return;
+    static ViewMatrix kept;
+    if (const float* m = kept.get([](double out[16]) { return projModelView(pub()->proj.pipe, out); }))
+        p->setUniform(PkDi::uk::ProjModelViewMat, m);
 }
 
 void diShdrSetMat_ProjModelView(const _Dmatrix3& m) {
     auto* p = inUseWithView();
     double c[16];
-    if (p && projModelView(viewComposition(m), c)) send(p, "qmuProjModelViewMat", c);
+    if (p && projModelView(viewComposition(m), c)) send(p, PkDi::uk::ProjModelViewMat, c);
 }
 
 void diShdrMat_ProjModelView(float* out) {

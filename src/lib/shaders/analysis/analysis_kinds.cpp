@@ -2,7 +2,6 @@
 #include "shaders/analysis/analysis_kinds.h"
 
 #include <cmath>
-#include <string>
 
 #include "disp/QmDispVars.h"
 #include "disp/analysis.h"
@@ -10,6 +9,7 @@
 #include "disp/matrix.h"
 #include "disp/util.h"
 #include "shaders/entity_kinds.h"
+#include "shaders/uniform_keys.h"
 
 namespace PkDi {
 
@@ -28,20 +28,20 @@ _Dpt3f hsl(int n, bool halved) {
 }
 
 void addColours(Shader& sh, int last, bool halved) {
-    for (int n = 1; n <= last; ++n) sh.AddUniValue("qmuColor" + std::to_string(n), hsl(n, halved));
+    for (int n = 1; n <= last; ++n) sh.AddUniValue(uk::ColorN[n], hsl(n, halved));
 }
 
 void addScaleFlags(Shader& sh) {
-    sh.AddUniValue("qmuLightOn", az().LgAnalzLite);
-    sh.AddUniValue("qmuRainbow", az().LgAnalzRainbow);
-    sh.AddUniValue("qmuContour", az().LgAnalzLines);
-    sh.AddUniValue("qmuBands", az().LgAnalzBands);
+    sh.AddUniValue(uk::LightOn, az().LgAnalzLite);
+    sh.AddUniValue(uk::Rainbow, az().LgAnalzRainbow);
+    sh.AddUniValue(uk::Contour, az().LgAnalzLines);
+    sh.AddUniValue(uk::Bands, az().LgAnalzBands);
 }
 
 void addModel(Shader& sh) {
     double c[16];
     shdrColumnForm(pub()->mat.obj, c);
-    sh.AddUniValue("qmuModelMat", c);
+    sh.AddUniValue(uk::ModelMat, c);
 }
 
 float cosDeg(double deg) { return static_cast<float>(std::cos(deg * M_PI / 180.0)); }
@@ -51,31 +51,31 @@ float cosDeg(double deg) { return static_cast<float>(std::cos(deg * M_PI / 180.0
 void Align::AddUniValues() {
     _Dcolor c{0, 0, 0};
     LgDspPtrs.dspAlignColor(*LgDspPtrs.dspAlignColorIndex, &c);
-    AddUniValue("qmuAlignColor", c);
-    AddUniValue("qmuAlpha", 1.0f);
+    AddUniValue(uk::AlignColor, c);
+    AddUniValue(uk::Alpha, 1.0f);
     AddClipPlaneUniValue();
 }
 
 void Curvature::AddUniValues() {
     double lo = 0, hi = 0;
     diAnalzGetMinMax(&lo, &hi);
-    AddUniValue("qmuMinCurvature", lo);
-    AddUniValue("qmuMaxCurvature", hi);
-    AddUniValue("qmuAnalysisType", az().LgAnalzTyp);
+    AddUniValue(uk::MinCurvature, lo);
+    AddUniValue(uk::MaxCurvature, hi);
+    AddUniValue(uk::AnalysisType, az().LgAnalzTyp);
     addColours(*this, 2, true);
     addScaleFlags(*this);
-    AddUniValue("qmuAlpha", 1.0f);
+    AddUniValue(uk::Alpha, 1.0f);
     AddClipPlaneUniValue();
 }
 
 void Height::AddUniValues() {
     addModel(*this);
-    AddUniValue("qmuDirection", az().heightDir);
-    AddUniValue("qmuOrigin", az().heightOrigin);
-    AddUniValue("qmuMaxDistance", az().heightRange);
+    AddUniValue(uk::Direction, az().heightDir);
+    AddUniValue(uk::Origin, az().heightOrigin);
+    AddUniValue(uk::MaxDistance, az().heightRange);
     addColours(*this, 2, true);
     addScaleFlags(*this);
-    AddUniValue("qmuAlpha", 1.0f - pub()->face.transparency);
+    AddUniValue(uk::Alpha, 1.0f - pub()->face.transparency);
     AddClipPlaneUniValue();
 }
 
@@ -90,15 +90,15 @@ void Isophote::AddUniValues() {
         diXformDir(&inv, dir);
     }
     diV3Normalize(dir);
-    AddUniValue("qmuDirection", _Dpt3d{dir[0], dir[1], dir[2]});
+    AddUniValue(uk::Direction, _Dpt3d{dir[0], dir[1], dir[2]});
     const double angle = draft ? std::fabs(a.LgAnalzDrf) : 0.0;
-    AddUniValue("qmuAngle", cosDeg(90.0 - angle));
-    AddUniValue("qmuAngleUp", cosDeg(90.0 - a.LgAnalzAngle6));
-    AddUniValue("qmuAngleDown", cosDeg(a.LgAnalzAngle7 + 90.0));
+    AddUniValue(uk::Angle, cosDeg(90.0 - angle));
+    AddUniValue(uk::AngleUp, cosDeg(90.0 - a.LgAnalzAngle6));
+    AddUniValue(uk::AngleDown, cosDeg(a.LgAnalzAngle7 + 90.0));
     addColours(*this, 7, false);
-    for (int n = 1; n <= 7; ++n) AddUniValue("qmuColorShow" + std::to_string(n), a.LgAnalzClrShow[n - 1]);
+    for (int n = 1; n <= 7; ++n) AddUniValue(uk::ColorShow[n], a.LgAnalzClrShow[n - 1]);
     addScaleFlags(*this);
-    AddUniValue("qmuAnalzType", a.LgAnalzTyp);
+    AddUniValue(uk::AnalzType, a.LgAnalzTyp);
     AddClipPlaneUniValue();
 }
 
@@ -106,21 +106,21 @@ void Legend::AddUniValues() {
     const DspAnalzVars& a = az();
     addColours(*this, 2, false);
     addScaleFlags(*this);
-    AddUniValue("qmuAnalzType", a.LgAnalzTyp);
+    AddUniValue(uk::AnalzType, a.LgAnalzTyp);
     if (a.LgAnalzTyp != 5) return;
-    for (int n = 3; n <= 7; ++n) AddUniValue("qmuColor" + std::to_string(n), hsl(n, false));
-    AddUniValue("qmuAngle", static_cast<float>(a.LgAnalzDrf));
-    AddUniValue("qmuAngleUp", static_cast<float>(a.LgAnalzAngle6));
-    AddUniValue("qmuAngleDown", static_cast<float>(a.LgAnalzAngle7));
+    for (int n = 3; n <= 7; ++n) AddUniValue(uk::ColorN[n], hsl(n, false));
+    AddUniValue(uk::Angle, static_cast<float>(a.LgAnalzDrf));
+    AddUniValue(uk::AngleUp, static_cast<float>(a.LgAnalzAngle6));
+    AddUniValue(uk::AngleDown, static_cast<float>(a.LgAnalzAngle7));
     AddClipPlaneUniValue();
 }
 
 void Thickness::AddUniValues() {
     double lo = 0, hi = 0;
     diAnalzGetMinMax(&lo, &hi);
-    AddUniValue("qmuMinThickness", lo);
-    AddUniValue("qmuMaxThickness", hi);
-    AddUniValue("qmuThicknessState", az().thicknessState);
+    AddUniValue(uk::MinThickness, lo);
+    AddUniValue(uk::MaxThickness, hi);
+    AddUniValue(uk::ThicknessState, az().thicknessState);
     addColours(*this, 2, true);
     addScaleFlags(*this);
     AddClipPlaneUniValue();
@@ -129,16 +129,16 @@ void Thickness::AddUniValues() {
 void Zebra::AddUniValues() {
     const DspAnalzVars& a = az();
     const DspFaceVars& f = pub()->face;
-    AddUniValue("qmuZebraColor", diAnalzColor(a.LgAnalzZClr));
-    AddUniValue("qmuEnvRatio", a.LgAnalZRefl / 100.0f);
-    AddUniValue("qmuEnvMap", static_cast<int>(a.envMapTex));
-    AddUniValue("qmuColor", _Dcolorf{f.front.r * f.diffuse, f.front.g * f.diffuse, f.front.b * f.diffuse});
-    AddUniValue("qmuBackColor", f.back);
-    AddUniValue("qmuSpecularColor",
+    AddUniValue(uk::ZebraColor, diAnalzColor(a.LgAnalzZClr));
+    AddUniValue(uk::EnvRatio, a.LgAnalZRefl / 100.0f);
+    AddUniValue(uk::EnvMap, static_cast<int>(a.envMapTex));
+    AddUniValue(uk::Color, _Dcolorf{f.front.r * f.diffuse, f.front.g * f.diffuse, f.front.b * f.diffuse});
+    AddUniValue(uk::BackColor, f.back);
+    AddUniValue(uk::SpecularColor,
                 _Dcolorf{f.specColor.r * f.specular, f.specColor.g * f.specular, f.specColor.b * f.specular});
-    AddUniValue("qmuShininess", f.shininess);
-    AddUniValue("qmuAlpha", 1.0f - f.transparency);
-    AddUniValue("qmuEmission", f.emission);
+    AddUniValue(uk::Shininess, f.shininess);
+    AddUniValue(uk::Alpha, 1.0f - f.transparency);
+    AddUniValue(uk::Emission, f.emission);
     addModel(*this);
     AddClipPlaneUniValue();
 }
