@@ -1,5 +1,7 @@
 // Metafiles to BMP files: the sized and the fitted form read back by ImageMagick, the picture
 // where the metafile draws it, and malformed metafiles refused.
+#include <dirent.h>
+
 #include <array>
 #include <cstring>
 
@@ -8,6 +10,7 @@
 #include "disp/output.h"
 #include "norx_core.h"
 #include "plot_tools.h"
+#include "scratch_files.h"
 #include "special_files.h"
 #include "test_env.h"
 
@@ -254,11 +257,27 @@ TEST_F(EmfBmp, AFifoOrADeviceFailsAtOnce) {
     EXPECT_EQ(d_emf_to_bmp(scene().c_str(), bmp.c_str(), 40, 30), 0) << "a regular metafile still converts";
 }
 
-TEST_F(EmfBmp, AFullDiskFailsTheBitmap) {
+TEST_F(EmfBmp, AFullDiskFailsTheBitmapAndKeepsTheOlderOne) {
     LgPlotArea[0] = 0, LgPlotArea[1] = 160, LgPlotArea[2] = 0, LgPlotArea[3] = 120;
     const std::string emf = scene();
-    FullDisk full;
-    EXPECT_EQ(d_emf_to_bmp(emf.c_str(), full.file(), 100, 100), 1);
+    {
+        FullDisk full;
+        EXPECT_EQ(d_emf_to_bmp(emf.c_str(), full.file(), 100, 100), 1);
+    }
+    // A regular target that does not fit stays as it was, with nothing left beside it.
+    const std::string bmp = path("kept.bmp"), older(5000, 'o');
+    ASSERT_TRUE(spit(bmp, older));
+    {
+        imgtest::FileSizeLimit limit(4000);
+        ASSERT_TRUE(limit.ok());
+        EXPECT_EQ(d_emf_to_bmp(emf.c_str(), bmp.c_str(), 100, 100), 1);
+    }
+    EXPECT_EQ(slurp(bmp), older);
+    if (DIR* d = opendir(scratchDir().c_str())) {
+        while (const dirent* e = readdir(d))
+            EXPECT_NE(std::string(e->d_name).rfind(".kept.bmp", 0), 0u) << "left beside it: " << e->d_name;
+        closedir(d);
+    }
 }
 
 }  // namespace

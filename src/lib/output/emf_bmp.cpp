@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/replace_file.h"
 #include "disp/output.h"
 #include "disp/plot.h"
 #include "norx_core.h"
@@ -91,10 +92,12 @@ int render(HENHMETAFILE mf, const char* bmpName, int width, int height) {
     put32(file, h.biSizeImage);
     for (int k = 0; k < 4; ++k) put32(file, 0);
     file.insert(file.end(), bits.begin(), bits.end());
-    FILE* f = std::fopen(bmpName, "wb");
-    if (!f) return kErrWrite;
-    const bool written = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && written ? 0 : kErrWrite;
+    // Written beside the target and put in place only when whole: a full disk keeps the
+    // bitmap that was there.
+    ReplaceFile f;
+    if (!f.open(bmpName)) return kErrWrite;
+    const bool written = std::fwrite(file.data(), 1, file.size(), f.stream()) == file.size();
+    return f.commit(written) ? 0 : kErrWrite;
 }
 
 // The conversion; 0, or the error number of what failed.
