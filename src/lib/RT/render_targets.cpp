@@ -27,6 +27,21 @@ void deleteRb(u32& rb) {
 bool usable() { return diFBOAvail() != 0; }
 bool usable(i32 w, i32 h) { return usable() && diGLTexSizeOk(w, h, "render target"); }
 
+// The colour texture from makeColor and a depth texture (RTDepth, RTCmVerify), then frame
+// buffer 0; their release.
+void makeColorDepthTex(i32 w, i32 h, void (*makeColor)(i32, i32, u32*), u32& color, u32& depth) {
+    if (usable(w, h)) {
+        makeColor(w, h, &color);
+        diFBODepthTexMake(w, h, &depth);
+    }
+    diFBOBind(0);
+}
+
+void deleteColorDepthTex(u32& color, u32& depth) {
+    deleteTex(color);
+    deleteTex(depth);
+}
+
 // One-byte and three-byte rows are not 4-aligned: reads go out tightly packed.
 void readTex(u32 tex, GLenum format, GLenum type, void* out) {
     if (!tex || !out) return;
@@ -55,33 +70,19 @@ void RenderTexture::startRender() const { diFBOBind(fbo); }
 void RenderTexture::endRender() const { diFBOBind(0); }
 
 RTDepth::RTDepth(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable(width, height)) {
-        diFBOTexR32F(width, height, &colorTex);
-        diFBODepthTexMake(width, height, &depthTex);
-    }
-    diFBOBind(0);
+    makeColorDepthTex(width, height, diFBOTexR32F, colorTex, depthTex);
 }
 
 // The host may read the depth texture's name, but the target made it: it goes with the target.
-RTDepth::~RTDepth() {
-    deleteTex(colorTex);
-    deleteTex(depthTex);
-}
+RTDepth::~RTDepth() { deleteColorDepthTex(colorTex, depthTex); }
 
 void RTDepth::pixels(unsigned char** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 
 RTCmVerify::RTCmVerify(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable(width, height)) {
-        diFBOTexRGBA32F(width, height, &colorTex);
-        diFBODepthTexMake(width, height, &depthTex);
-    }
-    diFBOBind(0);
+    makeColorDepthTex(width, height, diFBOTexRGBA32F, colorTex, depthTex);
 }
 
-RTCmVerify::~RTCmVerify() {
-    deleteTex(colorTex);
-    deleteTex(depthTex);
-}
+RTCmVerify::~RTCmVerify() { deleteColorDepthTex(colorTex, depthTex); }
 
 void RTCmVerify::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 void RTCmVerify::pixelsDepth(unsigned char** out) const {
