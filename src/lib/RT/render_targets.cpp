@@ -89,7 +89,9 @@ void RTCmVerify::pixelsDepth(unsigned char** out) const {
     readTex(depthTex, GL_DEPTH_COMPONENT, GL_UNSIGNED_BYTE, out ? *out : nullptr);
 }
 
-RTTopDepth::RTTopDepth(i32 width, i32 height) : RenderTexture(width, height) {
+RTColorTex::~RTColorTex() { deleteTex(colorTex); }
+
+RTTopDepth::RTTopDepth(i32 width, i32 height) : RTColorTex(width, height) {
     if (usable(width, height)) {
         diFBOTexR32F(width, height, &colorTex);
         diFBODepthRB(width, height, 0, &depthRb);
@@ -97,34 +99,27 @@ RTTopDepth::RTTopDepth(i32 width, i32 height) : RenderTexture(width, height) {
     diFBOBind(0);
 }
 
-RTTopDepth::~RTTopDepth() {
-    deleteTex(colorTex);
-    deleteRb(depthRb);
-}
+RTTopDepth::~RTTopDepth() { deleteRb(depthRb); }
 
 void RTTopDepth::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 
-RTColorF::RTColorF(i32 width, i32 height) : RenderTexture(width, height) {
+RTColorF::RTColorF(i32 width, i32 height) : RTColorTex(width, height) {
     if (usable(width, height)) diFBOTexRGBA32F(width, height, &colorTex);
     diFBOBind(0);
 }
 
-RTColorF::~RTColorF() { deleteTex(colorTex); }
-
 void RTColorF::pixels(float** out) const { readTex(colorTex, GL_RGBA, GL_FLOAT, out ? *out : nullptr); }
 
-RTColor::RTColor(i32 width, i32 height) : RenderTexture(width, height) {
+RTColor::RTColor(i32 width, i32 height) : RTColorTex(width, height) {
     if (usable(width, height)) diFBOTexRGBA8(width, height, 1, &colorTex);
     diFBOBind(0);
 }
-
-RTColor::~RTColor() { deleteTex(colorTex); }
 
 void RTColor::pixels(unsigned char** out) const {
     readTex(colorTex, GL_RGBA, GL_UNSIGNED_BYTE, out ? *out : nullptr);
 }
 
-RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RenderTexture(width, height) {
+RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RTColorTex(width, height) {
     if (!usable()) return;
     const bool sized = diGLTexSizeOk(width, height, "render target");
     if (sized) {
@@ -135,16 +130,13 @@ RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RenderTexture(width, 
         deleteTex(colorTex);
         deleteRb(depthRb);
         diFBOBind(0);
-        // The base part's destructor runs as the exception leaves and deletes the frame buffer.
+        // The base parts' destructors run as the exception leaves and delete the frame buffer.
         throw LU::LuException("", "src\\lib\\RT\\glCapture", 36);
     }
     diFBOBind(0);
 }
 
-RTCapture::~RTCapture() {
-    deleteTex(colorTex);
-    deleteRb(depthRb);
-}
+RTCapture::~RTCapture() { deleteRb(depthRb); }
 
 void RTCapture::pixels(unsigned char** out, u32 format) const {
     readTex(colorTex, format, GL_UNSIGNED_BYTE, out ? *out : nullptr);
