@@ -8,6 +8,7 @@
 #include "disp/image.h"
 #include "disp/offscreen.h"
 #include "gl/context/gl_ready.h"
+#include "gl/context/pack_alignment.h"
 #include "norx_core.h"
 #include "norx_gl.h"
 
@@ -59,12 +60,11 @@ i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
     unsigned char* px = nullptr;
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 + 1;
     if (const i32 r = LuMemAlloc(bytes, &px)) return r;
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
+    {
+        const PackAlignment packed(4);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    }
     const char* path = "./FBOimage.bmp";
     std::remove(path);
     const i32 r = diOSRPixels2Bmp(width, height, px, path);

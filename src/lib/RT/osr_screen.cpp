@@ -18,6 +18,7 @@
 #include "disp/views.h"
 #include "disp/zoom.h"
 #include "gl/context/gl_ready.h"
+#include "gl/context/pack_alignment.h"
 #include "norx_core.h"
 
 namespace {
@@ -89,11 +90,8 @@ i32 renderScreen(i32 w, i32 h, i32 zoomInside, unsigned char* px) {
 }  // namespace
 
 void diOSRReadRgba(unsigned char* out, i32 w, i32 h) {
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    const PackAlignment packed(4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
 }
 
 void diOSRScaleWords(bool on) {

@@ -7,6 +7,7 @@
 #include "RT/fbo_wrappers.h"
 #include "disp/offscreen.h"
 #include "gl/context/gl_ready.h"
+#include "gl/context/pack_alignment.h"
 
 namespace QM {
 namespace OSR {
@@ -45,13 +46,10 @@ void deleteColorDepthTex(u32& color, u32& depth) {
 // One-byte and three-byte rows are not 4-aligned: reads go out tightly packed.
 void readTex(u32 tex, GLenum format, GLenum type, void* out) {
     if (!tex || !out) return;
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const PackAlignment packed(1);
     glBindTexture(GL_TEXTURE_2D, tex);
     glGetTexImage(GL_TEXTURE_2D, 0, format, type, out);
     glFlush();
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
 }
 
 }  // namespace
