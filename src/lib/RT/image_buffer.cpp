@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/util/pow2.h"
 #include "disp/QmDispVars.h"
 #include "disp/image.h"
 #include "disp/offscreen.h"
@@ -12,20 +13,12 @@
 #include "norx_core.h"
 #include "norx_gl.h"
 
-namespace {
-i32 pow2AtLeast(i32 v, i32 cap) {
-    i32 p = 1;
-    while (p < v && p < cap) p <<= 1;
-    return p < cap ? p : cap;
-}
-}  // namespace
-
 i32 diImageBufferInit(i32 width, i32 height) {
     DspOsrVars& o = QmDispPubVars::get()->osr;
     if (!diGLReady("diImageBufferInit") || !diFBOAvail() || o.imgBufFbo) return 0;
     const i32 maxTex = QmGLMaxTextureSize();
-    o.imgBufWidth = pow2AtLeast(width, maxTex);
-    o.imgBufHeight = pow2AtLeast(height, maxTex);
+    o.imgBufWidth = dspPow2AtLeast(width, maxTex);
+    o.imgBufHeight = dspPow2AtLeast(height, maxTex);
     GLint drawBuf = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuf);
     diFBOGen(1, &o.imgBufFbo);
