@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "RT/fbo_wrappers.h"
 #include "disp.h"
 #include "disp/colors.h"
 #include "disp/module.h"
@@ -109,6 +110,18 @@ TEST_F(EpsBackground, TheImageCoversThePlotAreaAndTurnsWithTheRotation) {
     EXPECT_TRUE(near(px(70, 50), kBg.r, kBg.g, kBg.b));
     EXPECT_TRUE(near(px(20, 50), 255, 255, 255)) << "outside the area the page stays white";
     EXPECT_TRUE(near(px(120, 50), 255, 255, 255));
+}
+
+TEST_F(EpsBackground, AnIncompleteCaptureFailsTheOpenAndPutsTheWindowBack) {
+    LgPrintNoBackground = 1;
+    diFBOStatusFailNext(1);
+    EXPECT_EQ(d_eps_open(path("incomplete.eps").c_str(), &rec_), 1);
+    EXPECT_EQ(LgPrintNoBackground, 1) << "the print switch is put back";
+    EXPECT_EQ(diFBOBound(), 0u) << "the window's frame buffer is bound again";
+    EXPECT_EQ(d_eps_close(), 1);
+    LgPrintNoBackground = 0;
+    rec_.plotBackground = 0;
+    EXPECT_NE(slurp(plot("after.eps")).find("showpage"), std::string::npos) << "the next plot is written";
 }
 
 TEST_F(EpsBackground, WithoutTheSwitchThereIsNoImage) {

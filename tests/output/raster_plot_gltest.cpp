@@ -142,6 +142,23 @@ const WholeCase kWholeCases[] = {
      }, false, 'M'},
 };
 
+TEST_F(Plots, AFailedRenderWritesNoFileAndSaysSo) {
+    if (!diFBOAvail()) GTEST_SKIP() << "no frame buffers on this GL";
+    for (const WholeCase& c : kWholeCases) {
+        SCOPED_TRACE(c.name);
+        disptest::ErrorLog log;
+        diFBOStatusFailNext(1);
+        const i32 r = c.plot(dir.file("r.plot").c_str());
+        diFBOStatusFailNext(0);
+        if (c.answers) {
+            EXPECT_EQ(r, 2);
+        }
+        EXPECT_TRUE(log.has(2, "Pcl")) << "the render failed";
+        EXPECT_EQ(imgtest::run("ls -A '" + dir.path() + "'"), "");
+        EXPECT_EQ(LgPrintActive, 0);
+    }
+}
+
 // A write that fails half-way (a full disk) leaves the older file whole with nothing beside
 // it; a FIFO (a printer port) is written in place and stays a FIFO.
 TEST_F(Plots, AFullDiskKeepsTheOlderFileAndAFifoIsWrittenInPlace) {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "RT/render_targets.h"
+#include "core/util/pow2.h"
 #include "disp/QmDispVars.h"
 #include "disp/callbacks.h"
 #include "disp/config.h"
@@ -25,12 +26,6 @@
 namespace {
 constexpr i32 kDrawModeNoShadow = 5;
 
-i32 pow2AtLeast(double v) {
-    i32 p = 1;
-    while (p < v && p < (1 << 30)) p <<= 1;
-    return p;
-}
-
 bool shadowOn() { return LgVisualEnv.sw[14] != 0; }
 
 // Creates the target once, its size from the window and the ratio.
@@ -41,8 +36,8 @@ QM::OSR::RTColor* shadowTarget() {
     if (!pri->dropShadow) {
         // A ratio of 0 would divide by zero: the first size follows the default ratio.
         if (!(o.dshadowRatio > 0.0f)) o.dshadowRatio = 4.0f;
-        o.dshadowWidth = pow2AtLeast(pub->win->width / o.dshadowRatio);
-        o.dshadowHeight = pow2AtLeast(pub->win->height / o.dshadowRatio);
+        o.dshadowWidth = dspPow2AtLeast(pub->win->width / o.dshadowRatio);
+        o.dshadowHeight = dspPow2AtLeast(pub->win->height / o.dshadowRatio);
         pri->dropShadow = new QM::OSR::RTColor(o.dshadowWidth, o.dshadowHeight);
     }
     return pri->dropShadow;

@@ -4,27 +4,21 @@
 
 #include <cstdio>
 
+#include "core/util/pow2.h"
 #include "disp/QmDispVars.h"
 #include "disp/image.h"
 #include "disp/offscreen.h"
 #include "gl/context/gl_ready.h"
+#include "gl/context/pack_alignment.h"
 #include "norx_core.h"
 #include "norx_gl.h"
-
-namespace {
-i32 pow2AtLeast(i32 v, i32 cap) {
-    i32 p = 1;
-    while (p < v && p < cap) p <<= 1;
-    return p < cap ? p : cap;
-}
-}  // namespace
 
 i32 diImageBufferInit(i32 width, i32 height) {
     DspOsrVars& o = QmDispPubVars::get()->osr;
     if (!diGLReady("diImageBufferInit") || !diFBOAvail() || o.imgBufFbo) return 0;
     const i32 maxTex = QmGLMaxTextureSize();
-    o.imgBufWidth = pow2AtLeast(width, maxTex);
-    o.imgBufHeight = pow2AtLeast(height, maxTex);
+    o.imgBufWidth = dspPow2AtLeast(width, maxTex);
+    o.imgBufHeight = dspPow2AtLeast(height, maxTex);
     GLint drawBuf = GL_BACK;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuf);
     diFBOGen(1, &o.imgBufFbo);
@@ -59,12 +53,11 @@ i32 diFBOSaveImage(u32 texture, i32 width, i32 height) {
     unsigned char* px = nullptr;
     const size_t bytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4 + 1;
     if (const i32 r = LuMemAlloc(bytes, &px)) return r;
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
+    {
+        const PackAlignment packed(4);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+    }
     const char* path = "./FBOimage.bmp";
     std::remove(path);
     const i32 r = diOSRPixels2Bmp(width, height, px, path);

@@ -15,16 +15,11 @@
 #include "disp/output.h"
 #include "RT/image_library.h"
 #include "RT/magick_files.h"
+#include "core/util/pow2.h"
 #include "norx_core.h"
 #include "platform/platform.h"
 
 namespace {
-
-i32 nextPow2(i32 v) {
-    i32 p = 1;
-    while (p < v && p < (1 << 30)) p <<= 1;
-    return p;
-}
 
 bool samePixels(const DimageStat& a, const DimageStat& b) {
     return a.size == b.size && a.mtime == b.mtime && a.ctime == b.ctime;
@@ -63,8 +58,8 @@ i32 diImageSet(DimageRec* rec, i32 format, i32 width, i32 height) {
     rec->format = format;
     rec->width = width;
     rec->height = height;
-    rec->texWidth = rec->notRect ? nextPow2(width) : width;
-    rec->texHeight = rec->notRect ? nextPow2(height) : height;
+    rec->texWidth = rec->notRect ? dspPow2AtLeast(width) : width;
+    rec->texHeight = rec->notRect ? dspPow2AtLeast(height) : height;
     const size_t bytes = static_cast<size_t>(rec->texWidth) * rec->texHeight * 4;
     if (bytes > 0x7fffffffu) return 1;
     if (static_cast<size_t>(rec->capacity) < bytes || !rec->pixels) {

@@ -1,5 +1,7 @@
 // Internal pieces of off-screen rendering shared by its files.
 #pragma once
+#include <functional>
+
 #include "disp/records.h"
 #include "disp/types.h"
 
@@ -49,5 +51,11 @@ void diOSRViewDepthDel();
 void diOSRCachesDel();
 // The hidden-line captures: 0 view faces, 1 model faces, 2 the test; null while not made.
 QM::OSR::RTCapture* diOSRHLCapture(i32 which);
+// One off-screen render inside the outer and inner brackets, the background drawn or left
+// white: before() (when given), diOSRInit, render() and diOSRReset. A LuException from either
+// step binds frame buffer 0 and resets the inner bracket, and the result is 1; else it is
+// render()'s. The print-background switch is put back and the outer bracket closed after.
+i32 diOSRRenderBracketed(bool withBackground, const std::function<void()>& before,
+                         const std::function<i32()>& render);
 // Reads w x h RGBA pixels of the bound frame buffer, rows without gaps.
 void diOSRReadRgba(unsigned char* out, i32 w, i32 h);

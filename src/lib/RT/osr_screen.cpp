@@ -18,6 +18,7 @@
 #include "disp/views.h"
 #include "disp/zoom.h"
 #include "gl/context/gl_ready.h"
+#include "gl/context/pack_alignment.h"
 #include "norx_core.h"
 
 namespace {
@@ -89,11 +90,8 @@ i32 renderScreen(i32 w, i32 h, i32 zoomInside, unsigned char* px) {
 }  // namespace
 
 void diOSRReadRgba(unsigned char* out, i32 w, i32 h) {
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    const PackAlignment packed(4);
     glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
 }
 
 void diOSRScaleWords(bool on) {
@@ -156,25 +154,16 @@ i32 diOSRTiledRender(i32 view, i32 W, i32 H, unsigned char* pixels) {
     return result;
 }
 
-i32 diOSRScreen2Pixels(i32 w, i32 h, i32 zoomBefore, i32 zoomInside, i32 withBackground, unsigned char** pixels) {
-    if (!pixels) return 1;
-    *pixels = nullptr;
-    if (!diGLReady("diOSRScreen2Pixels")) return 1;
-    const size_t bytes = bufferBytes(w, h);
-    if (!diFBOAvail() || bytes == 0) return 1;
-    unsigned char* px = nullptr;
-    if (LuMemAlloc(bytes, &px) != 0) return 1;
+i32 diOSRRenderBracketed(bool withBackground, const std::function<void()>& before,
+                         const std::function<i32()>& render) {
     const i32 printNoBg = LgPrintNoBackground;
     diOSRInit2();
     LgPrintNoBackground = withBackground ? 0 : 1;
     i32 r = 0;
     try {
-        if (zoomBefore) {
-            diDispLimitsInit(&QmDispPubVars::get()->lim.drawn);
-            diZoomAll(0);
-        }
+        if (before) before();
         diOSRInit();
-        r = renderScreen(w, h, zoomInside, px);
+        r = render();
         diOSRReset();
     } catch (const LU::LuException&) {
         diFBOBind(0);
@@ -183,6 +172,26 @@ i32 diOSRScreen2Pixels(i32 w, i32 h, i32 zoomBefore, i32 zoomInside, i32 withBac
     }
     LgPrintNoBackground = printNoBg;
     diOSRReset2();
+    return r;
+}
+
+i32 diOSRScreen2Pixels(i32 w, i32 h, i32 zoomBefore, i32 zoomInside, i32 withBackground, unsigned char** pixels) {
+    if (!pixels) return 1;
+    *pixels = nullptr;
+    if (!diGLReady("diOSRScreen2Pixels")) return 1;
+    const size_t bytes = bufferBytes(w, h);
+    if (!diFBOAvail() || bytes == 0) return 1;
+    unsigned char* px = nullptr;
+    if (LuMemAlloc(bytes, &px) != 0) return 1;
+    const i32 r = diOSRRenderBracketed(
+        withBackground != 0,
+        [&] {
+            if (zoomBefore) {
+                diDispLimitsInit(&QmDispPubVars::get()->lim.drawn);
+                diZoomAll(0);
+            }
+        },
+        [&] { return renderScreen(w, h, zoomInside, px); });
     // A failed render hands out no buffer.
     if (r != 0) {
         LuMemFree(&px);

@@ -7,6 +7,7 @@
 #include "RT/fbo_wrappers.h"
 #include "disp/offscreen.h"
 #include "gl/context/gl_ready.h"
+#include "gl/context/pack_alignment.h"
 
 namespace QM {
 namespace OSR {
@@ -27,16 +28,28 @@ void deleteRb(u32& rb) {
 bool usable() { return diFBOAvail() != 0; }
 bool usable(i32 w, i32 h) { return usable() && diGLTexSizeOk(w, h, "render target"); }
 
+// The colour texture from makeColor and a depth texture (RTDepth, RTCmVerify), then frame
+// buffer 0; their release.
+void makeColorDepthTex(i32 w, i32 h, void (*makeColor)(i32, i32, u32*), u32& color, u32& depth) {
+    if (usable(w, h)) {
+        makeColor(w, h, &color);
+        diFBODepthTexMake(w, h, &depth);
+    }
+    diFBOBind(0);
+}
+
+void deleteColorDepthTex(u32& color, u32& depth) {
+    deleteTex(color);
+    deleteTex(depth);
+}
+
 // One-byte and three-byte rows are not 4-aligned: reads go out tightly packed.
 void readTex(u32 tex, GLenum format, GLenum type, void* out) {
     if (!tex || !out) return;
-    GLint align = 4;
-    glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    const PackAlignment packed(1);
     glBindTexture(GL_TEXTURE_2D, tex);
     glGetTexImage(GL_TEXTURE_2D, 0, format, type, out);
     glFlush();
-    glPixelStorei(GL_PACK_ALIGNMENT, align);
 }
 
 }  // namespace
@@ -55,40 +68,28 @@ void RenderTexture::startRender() const { diFBOBind(fbo); }
 void RenderTexture::endRender() const { diFBOBind(0); }
 
 RTDepth::RTDepth(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable(width, height)) {
-        diFBOTexR32F(width, height, &colorTex);
-        diFBODepthTexMake(width, height, &depthTex);
-    }
-    diFBOBind(0);
+    makeColorDepthTex(width, height, diFBOTexR32F, colorTex, depthTex);
 }
 
 // The host may read the depth texture's name, but the target made it: it goes with the target.
-RTDepth::~RTDepth() {
-    deleteTex(colorTex);
-    deleteTex(depthTex);
-}
+RTDepth::~RTDepth() { deleteColorDepthTex(colorTex, depthTex); }
 
 void RTDepth::pixels(unsigned char** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 
 RTCmVerify::RTCmVerify(i32 width, i32 height) : RenderTexture(width, height) {
-    if (usable(width, height)) {
-        diFBOTexRGBA32F(width, height, &colorTex);
-        diFBODepthTexMake(width, height, &depthTex);
-    }
-    diFBOBind(0);
+    makeColorDepthTex(width, height, diFBOTexRGBA32F, colorTex, depthTex);
 }
 
-RTCmVerify::~RTCmVerify() {
-    deleteTex(colorTex);
-    deleteTex(depthTex);
-}
+RTCmVerify::~RTCmVerify() { deleteColorDepthTex(colorTex, depthTex); }
 
 void RTCmVerify::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 void RTCmVerify::pixelsDepth(unsigned char** out) const {
     readTex(depthTex, GL_DEPTH_COMPONENT, GL_UNSIGNED_BYTE, out ? *out : nullptr);
 }
 
-RTTopDepth::RTTopDepth(i32 width, i32 height) : RenderTexture(width, height) {
+RTColorTex::~RTColorTex() { deleteTex(colorTex); }
+
+RTTopDepth::RTTopDepth(i32 width, i32 height) : RTColorTex(width, height) {
     if (usable(width, height)) {
         diFBOTexR32F(width, height, &colorTex);
         diFBODepthRB(width, height, 0, &depthRb);
@@ -96,34 +97,27 @@ RTTopDepth::RTTopDepth(i32 width, i32 height) : RenderTexture(width, height) {
     diFBOBind(0);
 }
 
-RTTopDepth::~RTTopDepth() {
-    deleteTex(colorTex);
-    deleteRb(depthRb);
-}
+RTTopDepth::~RTTopDepth() { deleteRb(depthRb); }
 
 void RTTopDepth::pixels(float** out) const { readTex(colorTex, GL_RED, GL_FLOAT, out ? *out : nullptr); }
 
-RTColorF::RTColorF(i32 width, i32 height) : RenderTexture(width, height) {
+RTColorF::RTColorF(i32 width, i32 height) : RTColorTex(width, height) {
     if (usable(width, height)) diFBOTexRGBA32F(width, height, &colorTex);
     diFBOBind(0);
 }
 
-RTColorF::~RTColorF() { deleteTex(colorTex); }
-
 void RTColorF::pixels(float** out) const { readTex(colorTex, GL_RGBA, GL_FLOAT, out ? *out : nullptr); }
 
-RTColor::RTColor(i32 width, i32 height) : RenderTexture(width, height) {
+RTColor::RTColor(i32 width, i32 height) : RTColorTex(width, height) {
     if (usable(width, height)) diFBOTexRGBA8(width, height, 1, &colorTex);
     diFBOBind(0);
 }
-
-RTColor::~RTColor() { deleteTex(colorTex); }
 
 void RTColor::pixels(unsigned char** out) const {
     readTex(colorTex, GL_RGBA, GL_UNSIGNED_BYTE, out ? *out : nullptr);
 }
 
-RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RenderTexture(width, height) {
+RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RTColorTex(width, height) {
     if (!usable()) return;
     const bool sized = diGLTexSizeOk(width, height, "render target");
     if (sized) {
@@ -134,16 +128,13 @@ RTCapture::RTCapture(i32 width, i32 height, i32 stencil) : RenderTexture(width, 
         deleteTex(colorTex);
         deleteRb(depthRb);
         diFBOBind(0);
-        // The base part's destructor runs as the exception leaves and deletes the frame buffer.
+        // The base parts' destructors run as the exception leaves and delete the frame buffer.
         throw LU::LuException("", "src\\lib\\RT\\glCapture", 36);
     }
     diFBOBind(0);
 }
 
-RTCapture::~RTCapture() {
-    deleteTex(colorTex);
-    deleteRb(depthRb);
-}
+RTCapture::~RTCapture() { deleteRb(depthRb); }
 
 void RTCapture::pixels(unsigned char** out, u32 format) const {
     readTex(colorTex, format, GL_UNSIGNED_BYTE, out ? *out : nullptr);

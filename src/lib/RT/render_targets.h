@@ -8,56 +8,54 @@
 namespace QM {
 namespace OSR {
 
+// A frame buffer with one colour texture, made by the kind and deleted (when nonzero) here,
+// after the kind's own destructor.
+class RTColorTex : public RenderTexture {
+public:
+    u32 colorId() const { return colorTex; }
+
+protected:
+    RTColorTex(i32 width, i32 height) : RenderTexture(width, height) {}
+    ~RTColorTex();
+    u32 colorTex = 0;
+};
+
 // A float red colour texture and a depth renderbuffer.
-class RTTopDepth : public RenderTexture {
+class RTTopDepth : public RTColorTex {
 public:
     RTTopDepth(i32 width, i32 height);
     ~RTTopDepth();
-    u32 colorId() const { return colorTex; }
     void pixels(float** out) const;
 
 private:
-    u32 colorTex = 0;
     u32 depthRb = 0;
 };
 
 // A float RGBA colour texture.
-class RTColorF : public RenderTexture {
+class RTColorF : public RTColorTex {
 public:
     RTColorF(i32 width, i32 height);
-    ~RTColorF();
-    u32 colorId() const { return colorTex; }
     void pixels(float** out) const;
-
-private:
-    u32 colorTex = 0;
 };
 
 // A mipmapped RGBA8 colour texture.
-class RTColor : public RenderTexture {
+class RTColor : public RTColorTex {
 public:
     RTColor(i32 width, i32 height);
-    ~RTColor();
-    u32 colorId() const { return colorTex; }
     void pixels(unsigned char** out) const;
-
-private:
-    u32 colorTex = 0;
 };
 
 // An RGBA8 colour texture and a depth (and stencil) renderbuffer; throws LU::LuException
 // when the frame buffer is incomplete, having released what it made.
-class RTCapture : public RenderTexture {
+class RTCapture : public RTColorTex {
 public:
     RTCapture(i32 width, i32 height, i32 stencil);
     ~RTCapture();
-    u32 colorId() const { return colorTex; }
     u32 depthId() const { return depthRb; }
     // The colour texture in the given format (GL_RGBA: 4 bytes a pixel).
     void pixels(unsigned char** out, u32 format) const;
 
 private:
-    u32 colorTex = 0;
     u32 depthRb = 0;
 };
 

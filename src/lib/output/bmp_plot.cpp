@@ -15,6 +15,10 @@ namespace {
 constexpr double kInchPerMm = 0.0393700787402;
 constexpr i32 kOpenFailed = 1, kRenderFailed = 2;
 
+i32 code(PlotOutcome o) {
+    return o == PlotOutcome::Written ? 0 : o == PlotOutcome::RenderFailed ? kRenderFailed : kOpenFailed;
+}
+
 }  // namespace
 
 bool diPlotWriteBmp(FILE* f, const RasterImage& img) {
@@ -85,14 +89,7 @@ i32 bmpPlot(const char* file, const double* sheet) {
     i32 w, h;
     if (!diPlotSetUp(&w, &h)) return kRenderFailed;
     diPlotRasterCap(&w, &h);
-    RasterImage img;
-    if (!diPlotRender(w, h, p.plotTiffBackground, img)) return kRenderFailed;
-    ReplaceFile f;
-    if (!diPlotOpen(f, file)) {
-        diPlotFail(3, file);
-        return kOpenFailed;
-    }
-    return diPlotClose(f, file, diPlotWriteBmp(f.stream(), img)) ? 0 : kOpenFailed;
+    return code(diPlotToFile(file, w, h, p.plotTiffBackground, false, diPlotWriteBmp));
 }
 }  // namespace
 
@@ -116,16 +113,10 @@ i32 PlotTiffForVrel(const char* file) {
         h = static_cast<i32>(std::lround(p.plotDpi * std::fmin(pw, ph)));
     }
     i32 r = kRenderFailed;
-    RasterImage img;
-    if (w >= 1 && h >= 1 && diPlotRender(w, h, 1, img)) {
-        ReplaceFile f;
-        if (!diPlotOpen(f, file)) {
-            diPlotFail(3, file);
-            r = kOpenFailed;
-        } else {
-            r = diPlotClose(f, file, diPlotWriteTiff(f.stream(), img, p.plotRotation, p.plotDpi)) ? 0 : kOpenFailed;
-        }
-    }
+    if (w >= 1 && h >= 1)
+        r = code(diPlotToFile(file, w, h, 1, false, [&p](FILE* f, const RasterImage& img) {
+            return diPlotWriteTiff(f, img, p.plotRotation, p.plotDpi);
+        }));
     LgPrintActive = printActive;
     return r;
 }

@@ -1,12 +1,10 @@
 // The display background under an EPS plot.
 #include "output/eps_background.h"
 
-#include "LU/LuException.h"
 #include "RT/osr_internal.h"
 #include "RT/render_targets.h"
 #include "core/views/view_camera_bkgd.h"
 #include "disp/QmDispVars.h"
-#include "disp/config.h"
 #include "disp/glcontext.h"
 #include "disp/glscreen.h"
 #include "disp/offscreen.h"
@@ -16,31 +14,17 @@ bool epsRenderBackground(i32 width, i32 height, RasterImage& img) {
     img.width = width;
     img.height = height;
     img.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
-    const i32 printNoBg = LgPrintNoBackground;
-    diOSRInit2();
-    LgPrintNoBackground = 0;
-    bool ok = true;
-    try {
-        diOSRInit();
-        {
-            QM::OSR::RTCapture target(width, height, 1);
-            target.startRender();
-            diOSRViewSetupAll(width, height);
-            // Only the clear: the plot draws the model itself, as vectors over the picture.
-            const DclearBkgd b = diClearBkgd();
-            diGLDevClearView(1, 1, b.kind, b.color, b.data);
-            diOSRReadRgba(img.rgba.data(), width, height);
-            target.endRender();
-        }
-        diOSRReset();
-    } catch (const LU::LuException&) {
-        diFBOBind(0);
-        diOSRReset();
-        ok = false;
-    }
-    LgPrintNoBackground = printNoBg;
-    diOSRReset2();
-    return ok;
+    return diOSRRenderBracketed(true, nullptr, [&] {
+               QM::OSR::RTCapture target(width, height, 1);
+               target.startRender();
+               diOSRViewSetupAll(width, height);
+               // Only the clear: the plot draws the model itself, as vectors over the picture.
+               const DclearBkgd b = diClearBkgd();
+               diGLDevClearView(1, 1, b.kind, b.color, b.data);
+               diOSRReadRgba(img.rgba.data(), width, height);
+               target.endRender();
+               return 0;
+           }) == 0;
 }
 
 namespace {

@@ -31,6 +31,7 @@
 #include "disp/zoom.h"
 #include "gl/context/context_strings.h"
 #include "gl/context/gl_dev_state.h"
+#include "gl/context/pack_alignment.h"
 #include "gl/context/pixel_save.h"
 #include "gl/state/zbuffer_pixels.h"
 #include "norx_core.h"
@@ -257,11 +258,11 @@ private:
         diGLDevState().zbuffer = zbuf;
         pub->osr.drawNoEscape = noEscape;
         QmGLDepthTest(depth);
-        GLint align = 4;
-        glGetIntegerv(GL_PACK_ALIGNMENT, &align);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, W, H, px.bytesPerPixel == 3 ? GL_BGR : GL_LUMINANCE, GL_UNSIGNED_BYTE, px.data.data());
-        glPixelStorei(GL_PACK_ALIGNMENT, align);
+        {
+            const PackAlignment packed(1);
+            glReadPixels(0, 0, W, H, px.bytesPerPixel == 3 ? GL_BGR : GL_LUMINANCE, GL_UNSIGNED_BYTE,
+                         px.data.data());
+        }
         if (rq_.colorKind == kImgBlackWhite) {
             GLfloat c[4], s[3];
             glGetFloatv(GL_COLOR_CLEAR_VALUE, c);

@@ -75,28 +75,14 @@ void PlotPcl(const char* file) {
         diPlotFail(kErrRowTooLong, std::to_string(rowBytes).c_str());
         return;
     }
-    RasterImage img;
-    if (!diPlotRender(w, h, 1, img)) return;
-    diPlotPixelPass(img);
-    ReplaceFile f;
-    if (!diPlotOpen(f, file)) {
-        diPlotFail(3, file);
-        return;
-    }
-    diPlotClose(f, file, diPlotWritePcl(f.stream(), img));
+    diPlotToFile(file, w, h, 1, true, diPlotWritePcl);
 }
 
 void PlotTiff(const char* file) {
     PlotScope scope;
     i32 w, h;
     if (!diPlotSetUp(&w, &h)) return;
-    RasterImage img;
-    if (!diPlotRender(w, h, LgPlotParam.plotTiffBackground, img)) return;
-    diPlotPixelPass(img);
-    ReplaceFile f;
-    if (!diPlotOpen(f, file)) {
-        diPlotFail(3, file);
-        return;
-    }
-    diPlotClose(f, file, diPlotWriteTiff(f.stream(), img, LgPlotParam.plotRotation, LgPlotParam.plotDpi));
+    diPlotToFile(file, w, h, LgPlotParam.plotTiffBackground, true, [](FILE* f, const RasterImage& img) {
+        return diPlotWriteTiff(f, img, LgPlotParam.plotRotation, LgPlotParam.plotDpi);
+    });
 }

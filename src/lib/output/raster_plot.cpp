@@ -16,6 +16,7 @@ namespace {
 constexpr double kInchPerMm = 0.0393700787402;
 constexpr int kErrEmpty = 1;
 constexpr int kErrRender = 2;
+constexpr int kErrFile = 3;
 constexpr int kUnchangedWhite = 15;
 constexpr int kUnchangedBg = 16;
 
@@ -234,8 +235,21 @@ bool diPlotOpen(ReplaceFile& f, const char* path) { return f.open(path, "wb"); }
 bool diPlotClose(ReplaceFile& f, const char* path, bool ok) {
     if (!f.isOpen()) return false;
     ok = f.commit(ok);
-    if (!ok) diPlotFail(3, path);
+    if (!ok) diPlotFail(kErrFile, path);
     return ok;
+}
+
+PlotOutcome diPlotToFile(const char* path, i32 width, i32 height, i32 withBackground, bool pixelPass,
+                         const std::function<bool(FILE*, const RasterImage&)>& write) {
+    RasterImage img;
+    if (!diPlotRender(width, height, withBackground, img)) return PlotOutcome::RenderFailed;
+    if (pixelPass) diPlotPixelPass(img);
+    ReplaceFile f;
+    if (!diPlotOpen(f, path)) {
+        diPlotFail(kErrFile, path);
+        return PlotOutcome::FileFailed;
+    }
+    return diPlotClose(f, path, write(f.stream(), img)) ? PlotOutcome::Written : PlotOutcome::FileFailed;
 }
 
 void diPlotFail(int num, const char* detail) { LuErrLogNum(LuPclErrID(), num, detail ? detail : ""); }

@@ -2,6 +2,7 @@
 // the pen lookup, the memory cap and the byte writers.
 #pragma once
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,12 @@ bool diPlotOpen(ReplaceFile& f, const char* path);
 bool diPlotClose(ReplaceFile& f, const char* path, bool ok);
 // Logs a failure of the raster plot module.
 void diPlotFail(int num, const char* detail);
+// What diPlotToFile came to.
+enum class PlotOutcome { Written, RenderFailed, FileFailed };
+// Renders width x height (then diPlotPixelPass when pixelPass), opens path and writes the
+// image there with write, the file put in place by diPlotClose; every failing step is logged.
+PlotOutcome diPlotToFile(const char* path, i32 width, i32 height, i32 withBackground, bool pixelPass,
+                         const std::function<bool(FILE*, const RasterImage&)>& write);
 // The TIFF file of a plot (RGB, one strip per row, big-endian); rotation 90 or 270 writes
 // each column as a row, the rightmost first, top down.
 bool diPlotWriteTiff(FILE* f, const RasterImage& img, i32 rotation, i32 dpi);
