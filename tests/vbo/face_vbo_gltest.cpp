@@ -149,27 +149,46 @@ GLuint normalProgram() {
         {{0, "qmaPosition"}, {1, "qmaNormal"}});
 }
 
+// That program in use for the life of the object, as the program the buffers keep in use,
+// over a 64 x 64 viewport without depth test; the one before is put back at the end.
+class NormalProgramInUse {
+public:
+    NormalProgramInUse() : prog_(normalProgram()), active_(LgDspShdrActiveId) {
+        glUseProgram(prog_);
+        LgDspShdrActiveId = prog_;
+        glViewport(0, 0, 64, 64);
+        glDisable(GL_DEPTH_TEST);
+    }
+    ~NormalProgramInUse() {
+        LgDspShdrActiveId = active_;
+        glUseProgram(0);
+        glDeleteProgram(prog_);
+    }
+    NormalProgramInUse(const NormalProgramInUse&) = delete;
+    NormalProgramInUse& operator=(const NormalProgramInUse&) = delete;
+    bool ok() const { return prog_ != 0; }
+
+private:
+    GLuint prog_;
+    u32 active_;
+};
+
 TEST_F(FaceBuffers, BufferAndImmediateDrawTheSamePixels) {
     if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
-    const GLuint prog = normalProgram();
-    ASSERT_NE(prog, 0u);
-    glUseProgram(prog);
-    const u32 active = LgDspShdrActiveId;
-    LgDspShdrActiveId = prog;   // the buffer keeps the program in use
-    glViewport(0, 0, 64, 64);
-    glDisable(GL_DEPTH_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    diGLDevTriStrip3(0, 0, &rec_);
-    const std::vector<disptest::Rgba> immediate = pixels();
-    glClear(GL_COLOR_BUFFER_BIT);
-    LgDspSetup.setupFace();
-    diGLDevTriStrip3(0, -3, &rec_);   // built and drawn from the buffer
-    const std::vector<disptest::Rgba> buffered = pixels();
-    LgDspSetup.setupWire();
-    LgDspShdrActiveId = active;
-    glUseProgram(0);
-    glDeleteProgram(prog);
+    std::vector<disptest::Rgba> immediate, buffered;
+    {
+        NormalProgramInUse prog;
+        ASSERT_TRUE(prog.ok());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        diGLDevTriStrip3(0, 0, &rec_);
+        immediate = pixels();
+        glClear(GL_COLOR_BUFFER_BIT);
+        LgDspSetup.setupFace();
+        diGLDevTriStrip3(0, -3, &rec_);   // built and drawn from the buffer
+        buffered = pixels();
+        LgDspSetup.setupWire();
+    }
     EXPECT_EQ(readPixelOf(immediate, 16, 16), disptest::rgba(255, 0, 0)) << "attribute 1 fed in immediate mode";
     EXPECT_EQ(readPixelOf(immediate, 48, 48), disptest::rgba(0, 0, 0));
     EXPECT_TRUE(immediate == buffered);
@@ -197,13 +216,8 @@ TEST_F(FaceBuffers, ADoubleRecordDrawsAsItsSinglePrecisionTwin) {
         {"by handle", [](const DtriSet* r) { diVBOFace_Create(-3, r); }, [] { diVBOFace_Delete(-3); }},
         {"by document id", [](const DtriSet* r) { diVBOFaceDB_Create("", 7, r); }, [] { diVBOFaceDB_Delete("", 7); }},
     };
-    const GLuint prog = normalProgram();
-    ASSERT_NE(prog, 0u);
-    glUseProgram(prog);
-    const u32 active = LgDspShdrActiveId;
-    LgDspShdrActiveId = prog;
-    glViewport(0, 0, 64, 64);
-    glDisable(GL_DEPTH_TEST);
+    NormalProgramInUse prog;
+    ASSERT_TRUE(prog.ok());
     glClearColor(0, 0, 0, 1);
     LgDspSetup.setupFace();
     for (const Builder& b : builders) {
@@ -218,9 +232,6 @@ TEST_F(FaceBuffers, ADoubleRecordDrawsAsItsSinglePrecisionTwin) {
         EXPECT_TRUE(drawn(&twin) == want) << b.name;
     }
     LgDspSetup.setupWire();
-    LgDspShdrActiveId = active;
-    glUseProgram(0);
-    glDeleteProgram(prog);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
@@ -228,13 +239,8 @@ TEST_F(FaceBuffers, ADoubleRecordDrawsAsItsSinglePrecisionTwin) {
 // its own arrays, not as offsets into a buffer left bound.
 TEST_F(FaceBuffers, AfterABufferDrawClientMemoryArraysAreReadFromMemory) {
     if (!LgVBODisp) GTEST_SKIP() << "buffers are off at this level";
-    const GLuint prog = normalProgram();
-    ASSERT_NE(prog, 0u);
-    glUseProgram(prog);
-    const u32 active = LgDspShdrActiveId;
-    LgDspShdrActiveId = prog;
-    glViewport(0, 0, 64, 64);
-    glDisable(GL_DEPTH_TEST);
+    NormalProgramInUse prog;
+    ASSERT_TRUE(prog.ok());
     LgDspSetup.setupFace();
     ASSERT_EQ(diVBOFace_Create(-3, &rec_), 0);
     ASSERT_EQ(diVBOFace_Draw(-3), 1);
@@ -248,9 +254,6 @@ TEST_F(FaceBuffers, AfterABufferDrawClientMemoryArraysAreReadFromMemory) {
     glDrawElements(GL_TRIANGLE_STRIP, 4, GL_UNSIGNED_INT, idx);
     glDisableVertexAttribArray(0);
     const std::vector<disptest::Rgba> px = pixels();
-    LgDspShdrActiveId = active;
-    glUseProgram(0);
-    glDeleteProgram(prog);
     diVBOFace_Delete(-3);
     glGetError();
     EXPECT_EQ(readPixelOf(px, 16, 16), disptest::rgba(255, 0, 0)) << "the client square drawn";
