@@ -22,7 +22,8 @@ export DISP_SUPP="$DISP_ROOT/data/supp"
 export DISP_CONFIG="$DISP_ROOT/tests/data/test.cfg"
 export FONTCONFIG_FILE="$DISP_ROOT/tests/data/fonts.conf"
 export DISP_REGISTRY="$tree/fuzz-registry"
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+# Without the runtime's __tls_get_addr hook, as in the sanitizer tests (see test.sh).
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 mkdir -p "$tree/findings" "$tree/logs"
 

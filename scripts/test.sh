@@ -12,7 +12,10 @@ case "${1:-}" in
   --sanitize)
     tree="$DISP_ROOT/build-sanitize"
     opts=(-DDISP_SANITIZE=ON)
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+    # GCC 12's sanitizer runtime can misread a dynamic TLS block (Mesa's driver has them) as
+    # an old glibc header through its __tls_get_addr hook, and the leak checker's tracer then
+    # dies at exit with "Tracer caught signal 11" now and then; the hook is not needed here.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ;;
   *) echo "usage: $0 [--sanitize]" >&2; exit 2 ;;
