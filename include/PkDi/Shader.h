@@ -119,6 +119,8 @@ private:
     UniformKey keyOf(const std::string& name) const;
     // Whether every value added since the last Apply is what the program still holds.
     bool unchangedSoFar();
+    // Whether p is the program of the last Apply and was sent nothing since.
+    bool heldBy(const GLSLProgram* p) const;
     // Looks every value's slot up again when the program or its uniform table changed.
     void resolve();
     size_t hint_ = 0;           // where the next value is looked for first

@@ -94,7 +94,7 @@ void Shader::Apply() {
     // When no value changed since the last Apply and the program was sent nothing since, it
     // holds them all: only the samplers' textures are bound again. Samplers take units in the
     // order they were added.
-    const bool holds = !changed_ && sentTo_ == &p && sentAt_ == p.sends();
+    const bool holds = !changed_ && heldBy(&p);
     i32 unit = kFirstSamplerUnit;
     for (const Value& v : values_) {
         if (holds && v.kind != ValueKind::Sampler) continue;
@@ -171,13 +171,14 @@ Shader::Value& Shader::value(u32 key, ValueKind kind, size_t words) {
         resolved_ = 0;   // looked up with the rest at the next Apply
     values_.push_back(v);
     hint_ = 0;
-    changed_ = true;
     return values_.back();
 }
 
+bool Shader::heldBy(const GLSLProgram* p) const { return p && sentTo_ == p && sentAt_ == p->sends(); }
+
 bool Shader::unchangedSoFar() {
     // Once the program was sent anything since the last Apply, every value goes to it again.
-    if (!changed_ && !(program_ && sentTo_ == program_ && sentAt_ == program_->sends())) changed_ = true;
+    if (!changed_ && !heldBy(program_)) changed_ = true;
     return !changed_;
 }
 
