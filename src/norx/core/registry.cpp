@@ -114,12 +114,22 @@ Line parseLine(const std::string& raw) {
     return l;
 }
 
-// The store's lines, none when there is no store yet; false when something is there that
-// cannot be read (no regular file, larger than the cap), which is then left alone.
+// Error 80 with what failed, the file and errno's text.
+void logFailure(const char* what, const std::string& path) {
+    const std::string detail = std::string(what) + " " + path;
+    LuErrLogSys(LuToolsErrID(), 80, detail.c_str());
+}
+
+// The store's lines, none when there is no store yet; false (logged) when something is there
+// that cannot be read (no regular file, larger than the cap), which is then left alone.
 bool readStore(const std::string& path, std::vector<Line>* lines) {
     lines->clear();
     std::string text;
-    if (LuFileReadAll(path.c_str(), kMaxStore, &text) != 0) return errno == ENOENT || errno == ENOTDIR;
+    if (LuFileReadAll(path.c_str(), kMaxStore, &text) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return true;
+        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
+        return false;
+    }
     size_t at = 0;
     while (at < text.size()) {
         const size_t nl = text.find('\n', at);
@@ -136,12 +146,6 @@ bool same(const Line& l, int root, const char* key, const char* name) {
 
 std::string entryText(int root, const std::string& key, const std::string& name, const std::string& value) {
     return std::to_string(root) + "\t" + escape(key) + "\t" + escape(name) + "\t" + escape(value);
-}
-
-// Error 80 with what failed, the file and errno's text.
-void logFailure(const char* what, const std::string& path) {
-    const std::string detail = std::string(what) + " " + path;
-    LuErrLogSys(LuToolsErrID(), 80, detail.c_str());
 }
 
 bool writeAll(int fd, const std::string& s) {
@@ -229,10 +233,7 @@ int LuRegistrySet(int root, const char* keyPath, const char* valueName, const ch
     StoreLock lock(path);
     if (!lock.held()) return 1;
     std::vector<Line> lines;
-    if (!readStore(path, &lines)) {
-        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
-        return 1;
-    }
+    if (!readStore(path, &lines)) return 1;
     const std::string text = entryText(root, keyPath, valueName, value);
     bool found = false;
     for (Line& l : lines)
@@ -250,10 +251,7 @@ int LuRegistryGet(int root, const char* keyPath, const char* valueName, char* bu
     std::string path = storePath();
     if (path.empty()) return 1;
     std::vector<Line> lines;
-    if (!readStore(path, &lines)) {
-        logFailure(errno == EINVAL ? "no regular file:" : "not read:", path);
-        return 1;
-    }
+    if (!readStore(path, &lines)) return 1;
     const Line* hit = nullptr;
     for (const Line& l : lines)
         if (same(l, root, keyPath, valueName)) hit = &l;   // the last line of a key counts
