@@ -13,8 +13,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <sys/resource.h>
-#include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <dirent.h>
@@ -26,6 +24,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,15 +142,7 @@ public:
         }
         path_ = plottest::path("full-disk.out");
         std::remove(path_.c_str());
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldSig_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit none = old_;
-        none.rlim_cur = 0;
-        limited_ = setrlimit(RLIMIT_FSIZE, &none) == 0;
-    }
-    ~FullDisk() {
-        if (limited_) setrlimit(RLIMIT_FSIZE, &old_);
-        if (path_ != "/dev/full") std::signal(SIGXFSZ, oldSig_);
+        limit_.emplace(0);
     }
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
@@ -159,9 +150,7 @@ public:
 
 private:
     std::string path_;
-    struct rlimit old_ {};
-    void (*oldSig_)(int) = SIG_DFL;
-    bool limited_ = false;
+    std::optional<imgtest::FileSizeLimit> limit_;
 };
 
 // The German locale built by localedef into the build tree; empty when it cannot be had.
