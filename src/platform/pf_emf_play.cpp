@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "norx/file.h"
@@ -189,9 +190,10 @@ HENHMETAFILE GetEnhMetaFileA(const char* file) {
     // The file must hold the whole metafile its header declares, in 4-byte records; what
     // follows the declared end is no part of it.
     if (declared < size || declared > bytes.size() || declared % 4) return nullptr;
+    bytes.resize(declared);
     auto* mf = new PfMetafile;
     mf->file = file;
-    mf->bytes.assign(b, b + declared);
+    mf->bytes = std::move(bytes);
     return pf::adoptMetafile(mf);
 }
 
@@ -473,7 +475,7 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     double bx = 1, by = 1;
     cairo_surface_t* target = b ? b->surface : pf::liveDC(dc) ? pf::printSurface(dc, &bx, &by) : nullptr;
     if (!target || !rect || !pf::liveMetafile(mf)) return PF_FALSE;
-    const std::vector<uint8_t>& m = mf->bytes;
+    const std::string& m = mf->bytes;
     if (m.size() < sizeof(ENHMETAHEADER)) return PF_FALSE;
     ENHMETAHEADER h;
     std::memcpy(&h, m.data(), sizeof h);
@@ -498,7 +500,7 @@ BOOL PlayEnhMetaFile(HDC dc, HENHMETAFILE mf, const RECT* rect) {
     bool ok = true, ended = false;
     size_t at = h.nSize;
     while (ok && at + 8 <= m.size()) {
-        const uint8_t* r = m.data() + at;
+        const uint8_t* r = reinterpret_cast<const uint8_t*>(m.data()) + at;
         const uint32_t type = u32(r), size = u32(r + 4);
         if (size < 8 || size % 4 || size > m.size() - at) {
             ok = false;

@@ -49,10 +49,10 @@ struct PfPalette : PfGdiObject {
     std::vector<PALETTEENTRY> entries;
 };
 
-// A metafile handle: its file and, once read, its bytes.
+// A metafile handle: its file and, once read, its bytes (as the file reader gives them).
 struct PfMetafile {
     std::string file;
-    std::vector<uint8_t> bytes;
+    std::string bytes;
 };
 
 // What SaveDC keeps of a device context.
