@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/util/replace_file.h"
 #include "disp/QmDispVars.h"
 #include "disp/colors.h"
 #include "disp/coords.h"
@@ -230,26 +231,18 @@ void PlotBytes::entryBE(unsigned tag, unsigned type, unsigned count, unsigned va
     }
 }
 
-bool diPlotOpen(ReplaceFile& f, const char* path) { return f.open(path, "wb"); }
-
-bool diPlotClose(ReplaceFile& f, const char* path, bool ok) {
-    if (!f.isOpen()) return false;
-    ok = f.commit(ok);
-    if (!ok) diPlotFail(kErrFile, path);
-    return ok;
-}
-
 PlotOutcome diPlotToFile(const char* path, i32 width, i32 height, i32 withBackground, bool pixelPass,
                          const std::function<bool(FILE*, const RasterImage&)>& write) {
     RasterImage img;
     if (!diPlotRender(width, height, withBackground, img)) return PlotOutcome::RenderFailed;
     if (pixelPass) diPlotPixelPass(img);
+    // Put in place only when written whole: a failed plot is dropped and an older file stays.
     ReplaceFile f;
-    if (!diPlotOpen(f, path)) {
+    if (!f.open(path, "wb") || !f.commit(write(f.stream(), img))) {
         diPlotFail(kErrFile, path);
         return PlotOutcome::FileFailed;
     }
-    return diPlotClose(f, path, write(f.stream(), img)) ? PlotOutcome::Written : PlotOutcome::FileFailed;
+    return PlotOutcome::Written;
 }
 
 void diPlotFail(int num, const char* detail) { LuErrLogNum(LuPclErrID(), num, detail ? detail : ""); }

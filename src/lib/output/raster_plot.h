@@ -8,7 +8,6 @@
 
 #include "disp/records.h"
 #include "disp/types.h"
-#include "core/util/replace_file.h"
 
 // A rendered plot: RGBA rows bottom first.
 struct RasterImage {
@@ -75,16 +74,13 @@ private:
     bool ok_ = true;
 };
 
-// Opens path for writing into f; false when it cannot. diPlotClose puts the file in place
-// when ok and the close succeeds; a failed plot is dropped (an older file stays) and logged.
-bool diPlotOpen(ReplaceFile& f, const char* path);
-bool diPlotClose(ReplaceFile& f, const char* path, bool ok);
 // Logs a failure of the raster plot module.
 void diPlotFail(int num, const char* detail);
 // What diPlotToFile came to.
 enum class PlotOutcome { Written, RenderFailed, FileFailed };
 // Renders width x height (then diPlotPixelPass when pixelPass), opens path and writes the
-// image there with write, the file put in place by diPlotClose; every failing step is logged.
+// image there with write, the file put in place only when written whole (a failed plot
+// leaves an older file as it was); every failing step is logged.
 PlotOutcome diPlotToFile(const char* path, i32 width, i32 height, i32 withBackground, bool pixelPass,
                          const std::function<bool(FILE*, const RasterImage&)>& write);
 // The TIFF file of a plot (RGB, one strip per row, big-endian); rotation 90 or 270 writes
