@@ -39,6 +39,7 @@
 #include "output/converter.h"
 #include "output/img_export_bmp.h"
 #include "RT/magick_files.h"
+#include "core/util/pow2.h"
 #include "core/util/replace_file.h"
 
 namespace {
@@ -50,13 +51,6 @@ constexpr int kErrConverter = 22;
 constexpr int kErrFormat = 23;
 constexpr int kErrRender = 24;
 constexpr int kShadowSwitch = 14;   // the drop shadow does not run inside an export
-
-// The next power of two not below v, in integers: exact powers stay as they are.
-u32 nextPow2(u32 v) {
-    u32 p = 1;
-    while (p < v && p < 0x80000000u) p <<= 1;
-    return p;
-}
 
 void toHost(const char* text) { LgDspPtrs.dspStatusMsg(text, 1); }
 
@@ -237,7 +231,7 @@ private:
         diViewSetPipe();
         pub->dev.dev.devSetView();
 
-        const i32 tw = static_cast<i32>(nextPow2(rq_.width)), th = static_cast<i32>(nextPow2(rq_.height));
+        const i32 tw = dspPow2AtLeast(rq_.width), th = dspPow2AtLeast(rq_.height);
         px.width = W;
         px.height = H;
         px.bytesPerPixel = diImgBmpPixelBytes(kind_);
@@ -280,10 +274,6 @@ private:
     Progress prog_;
     Kept kept_{};
 };
-
-bool writeFile(const std::string& path, const std::vector<u8>& bytes) {
-    return diWriteWhole(path.c_str(), bytes.data(), bytes.size());
-}
 
 struct Conversion {
     const char* driver;
@@ -347,7 +337,7 @@ i32 runJob(ImgExportRequest& rq) {
 
     if (rq.format == kImgBmp && rq.colorKind != kImgPalette) {
         std::vector<u8> bytes;
-        const bool ok = diImgBmpEncode(px, kind, bytes) && writeFile(target, bytes);
+        const bool ok = diImgBmpEncode(px, kind, bytes) && diWriteWhole(target.c_str(), bytes.data(), bytes.size());
         if (!ok) LuErrLogSys(LuImgErrID(), kErrRender, target.c_str());
         prog.done();
         return ok ? 0 : 1;
@@ -368,7 +358,7 @@ i32 runJob(ImgExportRequest& rq) {
     }
     std::vector<u8> bytes;
     bmpKindOf(rq.colorKind, conv.palette, kind);
-    if (!diImgBmpEncode(px, kind, bytes) || !writeFile(bmp, bytes)) {
+    if (!diImgBmpEncode(px, kind, bytes) || !diWriteWhole(bmp.c_str(), bytes.data(), bytes.size())) {
         std::remove(bmp.c_str());
         LuErrLogSys(LuImgErrID(), kErrTemp, bmp.c_str());
         return 1;
@@ -429,11 +419,11 @@ void LuImageMaxSize(u32* width, u32* height) {
             *width = *height = m;
             return;
         }
-        if (nextPow2(*width) >= 4096) {
+        if (dspPow2AtLeast(*width) >= 4096) {
             *width = 4096, *height = 2048;
             return;
         }
-        if (nextPow2(*height) >= 4096) {
+        if (dspPow2AtLeast(*height) >= 4096) {
             *width = 2048, *height = 4096;
             return;
         }
