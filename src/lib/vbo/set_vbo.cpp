@@ -165,12 +165,8 @@ void diVBOSetReleaseAll() {
 }
 
 void diVBOSetHandlesReset() {
-    for (PkDi::SetVBO*& s : setTable) {
-        delete s;
-        s = nullptr;
-    }
+    diVBOSetReleaseAll();
     setTable.clear();
-    setFreeHandles.clear();
 }
 
 i32 diVBOSet_New() {
