@@ -10,12 +10,12 @@
 #include "core/disp_err.h"
 #include "disp/offscreen.h"
 #include "disp/videocard.h"
+#include "gl/context/gl_ready.h"
 #include "norx_gl.h"
 
 namespace {
 constexpr i32 kNoMemoryMB = 2048;    // assumed when no adapter reports its memory
 constexpr i32 kMinLimit = 256;       // tiles never get smaller than this
-constexpr i32 kErrNoContext = 188;
 
 bool gLimitsKnown = false;
 i32 gLimitW = 0, gLimitH = 0;

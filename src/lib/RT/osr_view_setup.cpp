@@ -8,7 +8,6 @@
 #include "gl/context/gl_ready.h"
 
 namespace {
-constexpr i32 kErrTexture = 200;
 i32 gWidthCase = -1;   // -1: decided here; else fixed by a caller that renders one view alone
 
 void refresh(QmDispPubVars* pub) {

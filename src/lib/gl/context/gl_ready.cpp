@@ -9,15 +9,12 @@
 #include "platform/platform.h"
 
 namespace {
-constexpr i32 kErrNoContext = 188;
-constexpr i32 kErrTexture = 200;
 constexpr i32 kMaxWindowCoord = 32767;
 
 bool gStarted = false;
 }  // namespace
 
 void diGLSetStarted(bool on) { gStarted = on; }
-bool diGLStarted() { return gStarted; }
 
 bool diGLCurrent() { return wglGetCurrentContext() != nullptr; }
 

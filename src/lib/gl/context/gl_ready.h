@@ -5,9 +5,12 @@
 #pragma once
 #include "disp/types.h"
 
+// The error numbers of a call refused for want of a context, and of a size no texture can have.
+constexpr i32 kErrNoContext = 188;
+constexpr i32 kErrTexture = 200;
+
 // Set by a successful LuDispInit, cleared when LuDispExit has released everything.
 void diGLSetStarted(bool on);
-bool diGLStarted();
 
 // True when a rendering context is current. Deletes ask this alone: without a context the
 // objects died with theirs and their names are only forgotten.
