@@ -122,6 +122,8 @@ i32 d_emf_open(const char* fileName, const DplotParam* plot) {
     auto dropBitmap = [&] {
         if (plot->plotBackground) std::remove(bitmap.c_str());
     };
+    // The reference device below takes its paper from the global plot record, so that is
+    // the paper checked.
     if (!paperFits(LgPlotParam)) {
         dropBitmap();
         return 1;
