@@ -116,11 +116,7 @@ void findEdges(i32 kind, i32 count, const i32* index, bool checked, i32 vertCoun
             const i32 n = *p++;
             i32 m = 0;
             if (!dspStripLength(n, &m)) return;
-            for (i32 k = 2; k < m; ++k) {
-                i32 t[3];
-                dspRunTriangle(p, k, n <= 0, t);
-                if (!triangle(t)) return;
-            }
+            if (!dspEachRunTriangle(p, m, n <= 0, triangle)) return;
             p += m;
         }
     }

@@ -42,3 +42,15 @@ inline void dspRunTriangle(const Index* run, i32 k, bool fan, Index t[3]) {
     else t[0] = run[k - 1], t[1] = run[k - 2];
     t[2] = run[k];
 }
+
+// Each triangle of a strip or fan run of m indices, in the run's winding, handed to use;
+// false as soon as use answers false.
+template <class Index, class Use>
+inline bool dspEachRunTriangle(const Index* run, i32 m, bool fan, Use use) {
+    for (i32 k = 2; k < m; ++k) {
+        Index t[3];
+        dspRunTriangle(run, k, fan, t);
+        if (!use(t)) return false;
+    }
+    return true;
+}

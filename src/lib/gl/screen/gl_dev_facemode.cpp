@@ -192,12 +192,11 @@ void facesOnly(i32 kind, i32 count, const u32* index, i32 vcount, const float* v
             for (i32 k = 0; k < m; ++k) vertex(ix[k]);
         } else {
             glBegin(GL_TRIANGLES);
-            for (i32 k = 2; k < m; ++k) {
-                u32 t[3];
-                dspRunTriangle(ix, k, fan, t);
-                if (!dspTriangleIn(vcount, t[0], t[1], t[2])) continue;
-                for (u32 i : t) vertex(i);
-            }
+            dspEachRunTriangle(ix, m, fan, [&](const u32 t[3]) {
+                if (dspTriangleIn(vcount, t[0], t[1], t[2]))
+                    for (i32 v = 0; v < 3; ++v) vertex(t[v]);
+                return true;
+            });
         }
         glEnd();
     }

@@ -222,13 +222,12 @@ namespace {
 // winding, without those that name such a vertex; flat normals per triangle.
 void runAsTriangles(const FaceData& d, const u32* ix, i32 m, bool fan, i32 vertCount, bool tex3) {
     glBegin(GL_TRIANGLES);
-    for (i32 k = 2; k < m; ++k) {
-        u32 t[3];
-        dspRunTriangle(ix, k, fan, t);
-        if (!dspTriangleIn(vertCount, t[0], t[1], t[2])) continue;
+    dspEachRunTriangle(ix, m, fan, [&](const u32 t[3]) {
+        if (!dspTriangleIn(vertCount, t[0], t[1], t[2])) return true;
         if (d.flat) flatNormal(d, t[0], t[1], t[2], tex3);
-        for (u32 v : t) sendVertex(d, v);
-    }
+        for (i32 v = 0; v < 3; ++v) sendVertex(d, t[v]);
+        return true;
+    });
     glEnd();
 }
 
