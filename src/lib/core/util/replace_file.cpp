@@ -12,9 +12,23 @@
 #include "norx_core.h"
 
 namespace {
+// The mode a new file gets under the process's umask. Read where the system tells it, so
+// that the umask is not changed, even for a moment, under other threads making files.
 mode_t creationMode() {
-    const mode_t mask = umask(0);
-    umask(mask);
+    mode_t mask = 0;
+    bool known = false;
+    if (FILE* st = std::fopen("/proc/self/status", "r")) {
+        char line[128];
+        unsigned m = 0;
+        while (!known && std::fgets(line, sizeof line, st))
+            known = std::sscanf(line, "Umask: %o", &m) == 1;
+        std::fclose(st);
+        mask = static_cast<mode_t>(m);
+    }
+    if (!known) {
+        mask = umask(0);
+        umask(mask);
+    }
     return 0666 & ~mask;
 }
 }  // namespace
